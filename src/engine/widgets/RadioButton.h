@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/widgets/Widget.h"
+
+namespace torvane {
+
+class RadioGroup;
+
+/// A touchable area with no picture of its own. Released inside, it runs its touch handler and then becomes the choice
+/// of its group.
+class RadioButton : public Widget {
+public:
+    static RadioButton* create(Size size);
+    void init(Size size);
+
+    bool isSelected() const;
+};
+
+} // namespace torvane
