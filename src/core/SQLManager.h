@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/SaveSlot.h"
+#include "core/StoredText.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+struct sqlite3;
+
+namespace torvane {
+
+/// The save database: key/value rows of text in one SQLite file in the writable folder.
+/// A file that cannot be read is never written to; the game then runs on its defaults.
+class SQLManager {
+public:
+    static constexpr int currentVersion = 4;
+
+    /// Makes everything written during its life one atomic change.
+    class Transaction {
+    public:
+        explicit Transaction(SQLManager& manager);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        SQLManager& manager;
+    };
+
+    /// A disabled manager touches no file and leaves every slot as it is.
+    explicit SQLManager(bool disabled);
+    ~SQLManager();
+    SQLManager(const SQLManager&) = delete;
+    SQLManager& operator=(const SQLManager&) = delete;
+
+    /// The stored text of a key, or an empty string.
+    std::string getStringValue(const std::string& key);
+
+    /// Adds the slot's row. A row that exists stays as it is, except that a 64-bit value replaces it.
+    template <class T>
+    void insert(const SaveSlot<T>& slot) {
+        writeRow(slot.key, toStoredText(slot.value), std::is_same_v<T, std::int64_t>);
+    }
+
+    /// Fills the slot from its row. The slot's present value is its default: it is stored instead when the key is
+    /// newer than the file, or when the row is missing or holds no value.
+    template <class T>
+    void load(SaveSlot<T>& slot, int sinceVersion) {
+        if (isNewDatabase || databaseVersion < sinceVersion)
+            insert(slot);
+        else if (const auto text = readRow(slot.key); !text || !fromStoredText(*text, slot.value))
+            writeRow(slot.key, toStoredText(slot.value), true);
+    }
+
+    /// Writes the slot's row, adding it when it is missing, and logs the outcome.
+    template <class T>
+    void save(const SaveSlot<T>& slot) {
+        if (!isDisabled)
+            checkForErrorInUpdate(slot.key, writeRow(slot.key, toStoredText(slot.value), true));
+    }
+
+    /// Reads the file's format version, which decides what `load` takes as new.
+    void checkVersion();
+    void updateVersion(int version);
+
+private:
+    struct Result {
+        int code;
+        /// The first column of the first row, when there was one.
+        std::optional<std::string> text;
+    };
+
+    bool connect();
+    void disconnect();
+    bool isDatabasePopulated();
+    bool createDatabaseContents();
+
+    Result execute(const char* statement, std::initializer_list<std::string_view> parameters = {});
+    std::optional<std::string> query(const char* statement, std::initializer_list<std::string_view> parameters = {});
+    int change(const char* statement, std::initializer_list<std::string_view> parameters = {});
+    std::optional<std::string> readRow(const std::string& key);
+    int writeRow(const std::string& key, const std::string& text, bool replace);
+
+    void checkForErrorInUpdate(const std::string& key, int result);
+    void reportFailure(std::string_view what, int result);
+
+    bool isNewDatabase = true;
+    bool isDisabled;
+    int databaseVersion = 1;
+    sqlite3* database = nullptr;
+    std::string databaseFileName = "MyDatabase.db3";
+    std::string databasePath;
+    bool hasReportedFailure = false;
+};
+
+} // namespace torvane

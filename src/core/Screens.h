@@ -1,0 +1,17 @@
+#pragma once
+
+namespace torvane {
+
+class Scene;
+
+/// Every screen of the game. Screens open each other by these names, so that none has to include another.
+enum class Screen { logo, bazaarMessage, updateMessage, intro, map, upgrade, game, memory, outro, loading, test };
+
+/// Builds a screen's scene. `game` and `upgrade` are for `GameManager::currentLevel`, `memory` is for
+/// `GameManager::currentMemoryLevel`.
+Scene* createScreen(Screen screen);
+
+/// Builds the screen now; it replaces the running one after the calling code has returned.
+void goToScreen(Screen screen);
+
+} // namespace torvane
