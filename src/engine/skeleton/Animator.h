@@ -78,15 +78,15 @@ private:
         std::list<Entry> queued;
     };
 
+    bool isOccupied(int index) const;
     Track& openTrack(int index);
-    Playback& replace(int index, const Playback& playback);
-    Playback& append(int index, const Playback& playback, float delay);
-    Playback makePlayback(const Entry* previous, std::string_view name, PlayMode mode) const;
     static Playback makeFadeOut(float duration);
+    void lookUpMix(const Playback& previous, Playback& next) const;
+    Playback& replace(int index, Playback playback);
+    Playback& append(int index, Playback playback, float delay);
 
     void advanceTrack(int index, double dt);
     void stepTrack(int index, double dt, double leastTime);
-    void dropFadedEntries(int index);
     void applyTrack(const Track& track);
     void deliverNotices();
 

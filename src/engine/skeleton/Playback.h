@@ -44,6 +44,8 @@ private:
 
     /// Where the present cycle ends, in played time.
     double cycleEnd() const;
+    /// How long it takes from now to reach a played time.
+    double secondsUntil(double playedTime) const;
     float poseTime() const;
     /// How far it has faded in, from 0 to 1.
     float weight() const;
