@@ -13,6 +13,8 @@ struct BonePose {
     Vec2 position{0, 0};
     float rotation = 0;
     Vec2 scale{1, 1};
+
+    Transform toTransform() const;
 };
 
 /// A joint of one skeleton, which it lasts as long as. A value set here stays until an animation keys it.

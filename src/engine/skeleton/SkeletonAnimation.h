@@ -11,7 +11,7 @@ namespace torvane {
 struct KeyCurve {
     bool stepped = false;
     /// x1, y1, x2, y2.
-    std::optional<std::array<float, 4>> handles;
+    std::optional<std::array<float, 4>> handles{};
 
     /// The share of the change that is made after a share of the time.
     float ease(float share) const;
@@ -19,7 +19,6 @@ struct KeyCurve {
 
 /// The keys of one property of one bone or slot, in order of time.
 struct Timeline {
-    /// Rotation and position are added to the rest pose, and scale multiplies it.
     enum class Property { rotation, position, scale, color, attachment };
     /// As many numbers as the property has, from the first on.
     using Numbers = std::array<float, 4>;

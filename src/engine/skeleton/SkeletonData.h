@@ -44,8 +44,11 @@ struct SkeletonData {
         std::array<Vec2, 4> textureCoordinates;
     };
 
-    /// For each slot, its attachments by name.
-    using Skin = std::vector<std::map<std::string, Attachment, std::less<>>>;
+    /// Attachments by the index of their slot, then by name.
+    using Skin = std::map<std::size_t, std::map<std::string, Attachment, std::less<>>>;
+
+    /// The skin that supplies whatever the chosen one lacks.
+    static constexpr const char* defaultSkin = "default";
 
     /// Reads the files once for each scale, which applies to bone offsets and attachments.
     /// A file that is missing or malformed throws an AssetError.
@@ -63,7 +66,6 @@ struct SkeletonData {
     std::vector<std::string> pageFiles;
     std::vector<BoneSetup> bones;
     std::vector<SlotSetup> slots;
-    /// The skin "default" supplies whatever the chosen skin lacks.
     std::map<std::string, Skin, std::less<>> skins;
     std::map<std::string, SkeletonAnimation, std::less<>> animations;
 };
