@@ -36,7 +36,7 @@ std::unique_ptr<SoundDevice> SoundDevice::open() {
         Mix_OpenAudioDevice(SampleCache::sampleRate, AUDIO_S16SYS, SampleCache::channels, framesPerBuffer, nullptr,
                             noFormatChanges) == 0)
         return std::make_unique<SoundDevice>();
-    log::warning("No sound device, so the game runs silent: {}", SDL_GetError());
+    logWarning("No sound device, so the game runs silent: {}", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }
@@ -62,7 +62,7 @@ void SoundDevice::start(int id, const Voice& voice) {
     // Silent until adjust() has set the volume and the pause.
     Mix_VolumeMusic(0);
     if (!music->stream || Mix_FadeInMusicPos(music->stream.get(), voice.loop ? -1 : 1, 0, voice.time) != 0)
-        log::warning("Cannot play {}: {}", voice.path, SDL_GetError());
+        logWarning("Cannot play {}: {}", voice.path, SDL_GetError());
     adjust(id, voice);
 }
 

@@ -86,7 +86,7 @@ void setWritablePath(std::string_view directory) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error)
-        log::warning("Cannot create the folder {}: {}", path, error.message());
+        logWarning("Cannot create the folder {}: {}", path, error.message());
 }
 
 const std::string& writablePath() {
@@ -95,7 +95,7 @@ const std::string& writablePath() {
 
 void reportMissing(std::string_view name) {
     if (state().missing.emplace(name).second)
-        log::error("Missing asset: {}", name);
+        logError("Missing asset: {}", name);
 }
 
 std::vector<std::string> missingAssets() {

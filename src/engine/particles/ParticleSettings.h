@@ -61,10 +61,10 @@ struct ParticleSettings {
 
     Varied startSize{};
     Varied endSize{};
-    ColorF startColor{0, 0, 0, 0};
-    ColorF startColorVariance{0, 0, 0, 0};
-    ColorF endColor{0, 0, 0, 0};
-    ColorF endColorVariance{0, 0, 0, 0};
+    ColorF startColor{};
+    ColorF startColorVariance{};
+    ColorF endColor{};
+    ColorF endColorVariance{};
     Varied startSpin{};
     Varied endSpin{};
 

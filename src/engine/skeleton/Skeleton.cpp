@@ -15,13 +15,9 @@ float blendAngle(float from, float to, float weight) {
     return weight >= 1 ? to : from + std::remainder(to - from, 360.0f) * weight;
 }
 
-Vec2 blend(Vec2 from, Vec2 to, float weight) {
-    return {std::lerp(from.x, to.x, weight), std::lerp(from.y, to.y, weight)};
-}
-
 ColorF blend(const ColorF& from, const Timeline::Numbers& to, float weight) {
-    return {std::lerp(from.r, to[0], weight), std::lerp(from.g, to[1], weight), std::lerp(from.b, to[2], weight),
-            std::lerp(from.a, to[3], weight)};
+    return {mix(from.r, to[0], weight), mix(from.g, to[1], weight), mix(from.b, to[2], weight),
+            mix(from.a, to[3], weight)};
 }
 
 } // namespace
@@ -89,10 +85,10 @@ void Skeleton::apply(const Timeline& timeline, float time, float weight) {
         bones[i].setRotation(blendAngle(bones[i].getRotation(), keyed[0], weight));
         break;
     case Property::position:
-        bones[i].setPosition(blend(bones[i].getPosition(), {keyed[0], keyed[1]}, weight));
+        bones[i].setPosition(mix(bones[i].getPosition(), {keyed[0], keyed[1]}, weight));
         break;
     case Property::scale:
-        bones[i].setScale(blend(bones[i].getScale(), {keyed[0], keyed[1]}, weight));
+        bones[i].setScale(mix(bones[i].getScale(), {keyed[0], keyed[1]}, weight));
         break;
     case Property::color:
         slots[i].color = blend(slots[i].color, keyed, weight);

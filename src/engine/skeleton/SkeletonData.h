@@ -33,7 +33,7 @@ struct SkeletonData {
         std::size_t bone = 0;
         /// The attachment shown at rest.
         std::string attachment;
-        ColorF color{1, 1, 1, 1};
+        ColorF color = opaqueWhite;
         bool additive = false;
     };
 
