@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/input/Touch.h"
+
+#include <map>
+#include <vector>
+
+namespace torvane {
+
+class Node;
+
+enum class TouchPhase { began, moved, ended, cancelled };
+
+/// Queues what the fingers do, and at the start of a frame hands it to the listeners of the running scene.
+class TouchDispatcher {
+public:
+    /// Moves of one finger that follow each other are merged, so a listener sees one summed move a frame.
+    void push(TouchPhase phase, int finger, Vec2 location);
+    /// Cancels every finger that is down.
+    void cancelAll();
+    /// Drops all fingers and queued input without telling anyone.
+    void clear();
+
+    /// `overlay` (may be null) lies above `scene`.
+    void deliver(Node* scene, Node* overlay);
+
+private:
+    struct Input {
+        TouchPhase phase;
+        int finger;
+        Vec2 location;
+    };
+    struct Claim {
+        WeakRef<Node> node;
+        WeakRef<TouchListener> listener;
+
+        bool isAwake() const;
+    };
+    struct Finger {
+        Touch touch;
+        std::vector<Claim> claims;
+    };
+
+    static std::vector<Claim> listenersOf(Node* root);
+    void begin(const Input& input, Node* scene, Node* overlay);
+    void follow(const Input& input);
+
+    std::vector<Input> queue;
+    std::map<int, Finger> fingers;
+};
+
+} // namespace torvane

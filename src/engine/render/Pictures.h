@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <string>
+#include <string_view>
+
+namespace torvane {
+
+class Texture;
+class Value;
+
+/// A picture: a rectangle of a texture, and where it lies in the picture's untrimmed box.
+struct SpriteFrame {
+    const Texture* texture = nullptr; ///< Null for the empty picture.
+    Rect pixels;                      ///< In the texture; y is down.
+    Rect trimmed;                     ///< In the box, in design units; y is up.
+    Size size;                        ///< The box, in design units.
+};
+
+// The frame and texture caches. What they hand out stays valid until `clear`.
+namespace pictures {
+
+/// Pixels per design unit of loose picture files.
+void setContentScale(float scale);
+float contentScale();
+
+/// Adds the frames of an atlas plist; loading it again does nothing.
+void loadAtlas(std::string_view plistName);
+/// The same from a parsed plist whose pages lie in `folder`.
+void addAtlas(const Value& atlas, const std::string& folder);
+
+/// The atlas frame of that name, or null, quietly.
+const SpriteFrame* findFrame(std::string_view name);
+/// The frame of that name, else the file. A missing one is reported and gives the empty picture, as does "".
+const SpriteFrame& get(std::string_view name);
+/// The texture of a PNG file, by its full path.
+Texture& texture(const std::string& path);
+/// One white square unit, for plain rectangles.
+const SpriteFrame& white();
+
+void clear();
+
+} // namespace pictures
+} // namespace torvane

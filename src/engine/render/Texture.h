@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace torvane {
+
+/// Pixels in memory: RGBA, top row first, straight alpha.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    /// Throws `AssetError` when the file is no picture.
+    static Image load(const std::string& path);
+    /// Writes a PNG; false on failure.
+    bool save(const std::string& path) const;
+};
+
+/// A picture that can be drawn from. It needs no GL context: the renderer fetches the pixels at the first draw.
+class Texture {
+public:
+    /// A PNG file, of which only the header is read now. Throws `AssetError` when it is none.
+    explicit Texture(std::string path);
+    explicit Texture(Image image);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int getWidth() const { return width; }
+    int getHeight() const { return height; }
+    /// Never reused, so the renderer can file its copy under it.
+    std::uint64_t getId() const { return id; }
+    const std::string& getPath() const { return path; }
+    Image loadPixels() const;
+
+    bool repeats = false;   ///< Tiles outside 0..1. Set before the first draw.
+    bool mipmapped = false; ///< For pictures shown much smaller than they are. Set before the first draw.
+
+private:
+    static std::uint64_t nextId();
+
+    std::uint64_t id = nextId();
+    std::string path;
+    Image image;
+    int width = 0;
+    int height = 0;
+};
+
+} // namespace torvane
