@@ -13,10 +13,10 @@ LevelScript LevelScript::wholeLevel(int levelIndex, Size visibleSize) {
     LevelScript script(visibleSize);
     script.addLevel(levelIndex);
     if (levelIndex == sniperTutorialIndex) {
-        for (Stage stage : {Stage::secondTargets, Stage::afterSniperTutorial})
+        for (LevelStage stage : {LevelStage::secondTargets, LevelStage::afterSniperTutorial})
             script.addStage(stage);
     } else if (levelIndex == bossRushIndex) {
-        for (Stage stage : {Stage::bossFat, Stage::boss1, Stage::seaBoss, Stage::finalBoss})
+        for (LevelStage stage : {LevelStage::bossFat, LevelStage::boss1, LevelStage::seaBoss, LevelStage::finalBoss})
             script.addStage(stage);
     }
     return script;
@@ -44,19 +44,19 @@ void LevelScript::addLevel(int levelIndex) {
         (this->*levels[levelIndex])();
 }
 
-void LevelScript::addStage(Stage stage) {
+void LevelScript::addStage(LevelStage stage) {
     switch (stage) {
-    case Stage::secondTargets:
+    case LevelStage::secondTargets:
         return addSniperTutorial2(2);
-    case Stage::afterSniperTutorial:
+    case LevelStage::afterSniperTutorial:
         return addRestOfLevel5();
-    case Stage::bossFat:
+    case LevelStage::bossFat:
         return addFinalBoss1(3);
-    case Stage::boss1:
+    case LevelStage::boss1:
         return addFinalBoss2(3);
-    case Stage::seaBoss:
+    case LevelStage::seaBoss:
         return addFinalBoss3(1);
-    case Stage::finalBoss:
+    case LevelStage::finalBoss:
         return addFinalBoss(3);
     }
 }

@@ -4,6 +4,9 @@
 
 namespace torvane {
 
+/// A later part of the sniper tutorial or of the boss rush, which an event starts.
+enum class LevelStage { secondTargets, afterSniperTutorial, bossFat, boss1, seaBoss, finalBoss };
+
 /// The score of every level, written out in zones/. It needs no scene:
 /// `listArrivals(LevelScript::wholeLevel(index, size))` counts a level without playing it.
 class LevelScript : public WaveBuilder {
@@ -12,9 +15,6 @@ public:
     static constexpr int bossRushIndex = 80;
     static constexpr int levelCount = 81;
 
-    /// A later part of the sniper tutorial or of the boss rush, which an event starts.
-    enum class Stage { secondTargets, afterSniperTutorial, bossFat, boss1, seaBoss, finalBoss };
-
     /// The opening of a level and all its later stages, back to back.
     static LevelScript wholeLevel(int levelIndex, Size visibleSize);
 
@@ -22,7 +22,7 @@ public:
 
     /// Appends what the level plays from its start. Under-sea levels draw on the random generator here.
     void addLevel(int levelIndex);
-    void addStage(Stage stage);
+    void addStage(LevelStage stage);
 
 private:
     // The meadow
