@@ -17,7 +17,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("sources", nargs="+", type=Path, help="source files, or folders of them")
     parser.add_argument("-o", "--out", type=Path, default=runner.PROJECT / "build/sheet.png")
-    parser.add_argument("--only", nargs="+", default=[""], metavar="PATTERN", help="names to show; RIG/ANIMATION for rigs")
+    parser.add_argument(
+        "--only", nargs="+", default=[""], metavar="PATTERN", help="names to show; RIG/ANIMATION for rigs"
+    )
     parser.add_argument("--zoom", type=float, default=1, help="pixels per design unit")
     parser.add_argument("--largest", type=int, default=900, help="shrink whatever would be bigger than this")
     parser.add_argument("--poses", type=int, default=6, help="poses per animation; 0 shows rigs at rest only")
@@ -28,7 +30,9 @@ def main():
     def wanted(name):
         return any(fnmatch.fnmatch(name, f"*{pattern}*") for pattern in options.only)
 
-    paths = [path for source in options.sources for path in (sorted(source.rglob("*.svg")) if source.is_dir() else [source])]
+    paths = [
+        path for source in options.sources for path in (sorted(source.rglob("*.svg")) if source.is_dir() else [source])
+    ]
     try:
         sources = [art.load(path.resolve(), runner.PROJECT / "content") for path in paths]
     except SourceError as error:

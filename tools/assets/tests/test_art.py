@@ -2,6 +2,7 @@
 
 import io
 import json
+import os
 import plistlib
 import shutil
 import sys
@@ -46,42 +47,56 @@ def frame_of(files, art_set, name):
 
 class PictureTest(BuilderTest):
     def test_frames_are_trimmed_and_keep_their_place_and_colour_in_both_sets(self):
-        files = self.draw("""<picture name="bar_%d" frames="12" size="200 100">
-            <rect box="{-80 + i * 4} -20 {20 + i * 6} {10 + i * 2}" fill="#ff{10 + i * 8}00/.5"/></picture>""")
+        files = self.draw(
+            """<picture name="bar_%d" frames="12" size="200 100">
+            <rect box="{-80 + i * 4} -20 {20 + i * 6} {10 + i * 2}" fill="#ff{10 + i * 8}00/.5"/></picture>"""
+        )
         for art_set, units in (("hdr", 1), ("hd", 2)):
             for index in range(12):
                 frame, image = frame_of(files, art_set, f"bar_{index}.png")
                 left, top, right, _ = image.getchannel("A").getbbox()
-                self.assertEqual((frame["sourceWidth"], frame["sourceHeight"], frame["unitsPerPixel"]), (200, 100, units))
+                self.assertEqual(
+                    (frame["sourceWidth"], frame["sourceHeight"], frame["unitsPerPixel"]), (200, 100, units)
+                )
                 self.assertEqual((frame["left"] + left * units, frame["top"] + top * units), (20 + index * 4, 30))
                 self.assertEqual((right - left) * units, 20 + index * 6)
                 for found, wanted in zip(image.getpixel((3, 3)), (255, int(str(10 + index * 8), 16), 0, 128)):
                     self.assertAlmostEqual(found, wanted, delta=2)
 
     def test_tiles_join_in_a_ring_and_own_their_markers(self):
-        files = self.draw("""<picture name="hills_%d" tiles="2" box="0 0 800 200" body="hills_%d">
+        files = self.draw(
+            """<picture name="hills_%d" tiles="2" box="0 0 800 200" body="hills_%d">
             <rect box="0 0 800 200" fill="sky"/><ridge id="hill" p="0,120 300,60 600,150" cel="green" ink="0"/>
             <scatter n="9" on="#hill"><circle r="50" fill="red" blur="4"/></scatter>
-            <mark id="front_%d" at="100 150"/><mark id="front_%d" at="450 80"/><mark id="front_%d" at="500 90"/></picture>""")
+            <mark id="front_%d" at="100 150"/><mark id="front_%d" at="450 80"/><mark id="front_%d" at="500 90"/></picture>"""
+        )
         first, second = (frame_of(files, "hdr", f"hills_{index}.png")[1] for index in (1, 2))
         for left, right in ((first, second), (second, first)):
             steps = [abs(a - b) for y in range(200) for a, b in zip(left.getpixel((399, y)), right.getpixel((0, y)))]
             self.assertLess(sum(steps) / len(steps), 3)
         fixtures = plistlib.loads(files["files/physics/test.plist"])["bodies"]["hills_1"]["fixtures"]
-        self.assertEqual([(each["id"], each["circle"]["position"]) for each in fixtures],
-                         [("front_0", "{50,120}"), ("front_1", "{100,110}")])
+        self.assertEqual(
+            [(each["id"], each["circle"]["position"]) for each in fixtures],
+            [("front_0", "{50,120}"), ("front_1", "{100,110}")],
+        )
 
     def test_a_mounted_piece_is_anchored_and_measured_on_its_pivot(self):
-        files = self.draw("""<figure id="hen"><hit r="30"/>
+        files = self.draw(
+            """<figure id="hen"><hit r="30"/>
               <part id="gun" pivot="-20 10"><rect box="-80 5 60 10" cel="iron"/><mark id="muzzle" at="-80 4"/></part></figure>
-            <picture name="gun" box="-75 -10 100 40" body="gun"><pose of="hen" only="gun" origin="gun"/></picture>""")
+            <picture name="gun" box="-75 -10 100 40" body="gun"><pose of="hen" only="gun" origin="gun"/></picture>"""
+        )
         body = plistlib.loads(files["files/physics/test.plist"])["bodies"]["gun"]
         self.assertEqual(body["anchorpoint"], "{0.75,0.75}")
         self.assertEqual([each["circle"]["position"] for each in body["fixtures"]], ["{-60,6}"])
 
     def test_words_fit_their_width_in_every_language(self):
-        self.write("texts/test.toml", '[go]\nen = "Onwards, flock"\nfa = "به پیش ای پرندگان"\nar = "إلى الأمام يا طيور"')
-        files = self.draw('<picture name="go" size="600 200" lettered="yes"><letter key="go" width="200" ink="0"/></picture>')
+        self.write(
+            "texts/test.toml", '[go]\nen = "Onwards, flock"\nfa = "به پیش ای پرندگان"\nar = "إلى الأمام يا طيور"'
+        )
+        files = self.draw(
+            '<picture name="go" size="600 200" lettered="yes"><letter key="go" width="200" ink="0"/></picture>'
+        )
         frames = [frame_of(files, "hdr", f"go{suffix}.png") for suffix in ("", "_pe", "_ar")]
         self.assertEqual(len({image.tobytes() for _, image in frames}), 3)
         for frame, _ in frames:
@@ -96,7 +111,10 @@ class PictureTest(BuilderTest):
             (picture('<hit p="0,0 1,1 2,4 3,9 4,16 5,25 6,36 7,49 8,64"/>'), "9 points"),
             (picture('\n<circle r="3" cel="mauve"/>'), 'line 3: <circle>: "mauve" is no colour'),
             (picture('<letter key="absent"/>'), 'no "absent"'),
-            ('<figure id="f"><anim name="a">wing rotate 0 9</anim></figure><rig name="f" of="f"/>', '"wing", which is no part'),
+            (
+                '<figure id="f"><anim name="a">wing rotate 0 9</anim></figure><rig name="f" of="f"/>',
+                '"wing", which is no part',
+            ),
         ):
             with self.subTest(reason), self.assertRaisesRegex(SourceError, f"test.svg: .*{reason}"):
                 self.draw(text)
@@ -104,35 +122,67 @@ class PictureTest(BuilderTest):
 
 class RigTest(BuilderTest):
     def test_a_rig_is_written_in_its_bones_own_axes(self):
-        files = self.draw("""<figure id="f"><part id="arm" pivot="10 20" angle="90">
+        files = self.draw(
+            """<figure id="f"><part id="arm" pivot="10 20" angle="90">
               <part id="hand" pivot="10 -10"><rect box="20 -14 20 8" fill="{skin}"/></part>
               <part id="eye"><look id="open"><circle r="4" fill="ink"/></look><look id="shut"/></part></part>
               <anim name="wave" time="2">hand x 0 5 linear; arm rotate 0 40 linear; eye look open shut; event pew .25</anim>
-            </figure><rig name="f" of="f" scale="2" skins="red blue"/>""")
+            </figure><rig name="f" of="f" scale="2" skins="red blue"/>"""
+        )
         rig = json.loads(files["hdr/entities_spine_stuff/f.json"])
-        self.assertEqual([(bone["x"], bone["y"], bone["rotation"]) for bone in rig["bones"][1:3]], [(20, -40, 90), (60, 0, 0)])
+        self.assertEqual(
+            [(bone["x"], bone["y"], bone["rotation"]) for bone in rig["bones"][1:3]], [(20, -40, 90), (60, 0, 0)]
+        )
         red, blue = (rig["skins"][skin]["hand"]["hand"] for skin in ("default", "blue"))
         self.assertEqual((red["x"], red["y"], red["rotation"]), (0, -40, -90))
         self.assertNotEqual(red["path"], blue["path"])
         wave = rig["animations"]["wave"]
-        self.assertEqual(wave["bones"], {
-            "arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 2, "angle": -40}]},
-            "hand": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 2, "x": 0, "y": -10}]},
-        })
-        self.assertEqual([(key["time"], key["name"]) for key in wave["slots"]["eye.2"]["attachment"]], [(0, "open"), (1, "shut")])
+        self.assertEqual(
+            wave["bones"],
+            {
+                "arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 2, "angle": -40}]},
+                "hand": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 2, "x": 0, "y": -10}]},
+            },
+        )
+        self.assertEqual(
+            [(key["time"], key["name"]) for key in wave["slots"]["eye.2"]["attachment"]], [(0, "open"), (1, "shut")]
+        )
         self.assertEqual(wave["events"], [{"time": 0.5, "name": "pew"}])
+
+
+class BuiltAssetsTest(unittest.TestCase):
+    def test_both_art_sets_hold_the_same_names(self):
+        assets = Path(os.environ.get("TORVANE_ASSETS", PROJECT / "build/assets"))
+
+        def names(art_set):
+            files = [path for path in (assets / art_set).rglob("*.*") if "_page" not in path.name]
+            pages = [
+                page for path in files if path.suffix == ".plist" for page in plistlib.loads(path.read_bytes())["pages"]
+            ]
+            return {str(path.relative_to(assets / art_set)) for path in files} | {
+                name for page in pages for name in page["frames"]
+            }
+
+        self.assertIn("crow_0.png", names("hdr"))
+        self.assertEqual(names("hdr"), names("hd"))
 
 
 class DefinitionTest(BuilderTest):
     def test_entries_inherit_and_share_movements(self):
         self.write("definitions/shared/all.toml", '[movement]\nAI = { type = "straightMovement", speed = 4.0 }')
-        self.write("definitions/enemies2/hens.toml", """
+        self.write(
+            "definitions/enemies2/hens.toml",
+            """
             hen = { properties = { hp = 1, coin = 2 }, movements = ["AI"], everyMovement = { endShootingX = 200 } }
-            cock = { like = "hen", properties.hp = 9, AI.speed = 6.0 }""")
-        self.assertEqual(plistlib.loads(self.build(definitions)["files/enemies2.plist"])["cock"], {
-            "properties": {"hp": 9, "coin": 2},
-            "AI": {"type": "straightMovement", "speed": 6, "endShootingX": 200, "isFixedAngle": 1, "isFliping": 0},
-        })
+            cock = { like = "hen", properties.hp = 9, AI.speed = 6.0 }""",
+        )
+        self.assertEqual(
+            plistlib.loads(self.build(definitions)["files/enemies2.plist"])["cock"],
+            {
+                "properties": {"hp": 9, "coin": 2},
+                "AI": {"type": "straightMovement", "speed": 6, "endShootingX": 200, "isFixedAngle": 1, "isFliping": 0},
+            },
+        )
 
     def test_a_circle_of_likes_is_an_error(self):
         self.write("definitions/enemies1/hens.toml", 'hen.like = "cock"\ncock.like = "hen"')

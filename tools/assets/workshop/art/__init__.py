@@ -23,21 +23,11 @@ class _Entry:
 
 
 def jobs(content):
-    paths = sorted(path for folder in ("art", "rigs") for path in (content / folder).rglob("*.svg"))
-    entries, found = {}, []
-    for path in paths:
-        try:
-            for row in cached(digest("entries", _source_key(path, content)), lambda: _list_entries(path, content)):
-                entry = _Entry(*row, path)
-                known = entries.setdefault((entry.kind, entry.name, entry.kind == "bodies" and entry.home), entry)
-                if known is not entry:
-                    raise SourceError(path, f'"{entry.name}" is already among the {entry.kind} of {known.path.name}')
-        except SourceError as error:
-            found.append(Job(f"art/{path.relative_to(content)}", _fail, error.args))
-
+    entries, faults = _survey(content)
+    found = [Job(f"art/fault/{index}", _fail, fault.args) for index, fault in enumerate(faults)]
     atlases = {name: [] for name in catalogue.PRELOADED_ATLASES}
     shapes = {name: [] for name in catalogue.PRELOADED_SHAPES}
-    for entry in entries.values():
+    for entry in entries:
         if entry.kind == "rigs":
             found.append(Job(f"art/rig/{entry.name}", _build_rig, (content, entry)))
         elif entry.home:
@@ -46,6 +36,24 @@ def jobs(content):
             found.append(Job(f"art/picture/{entry.name}", _build_picture, (content, entry)))
     found += [Job(f"art/atlas/{name}", _build_atlas, (content, name, each)) for name, each in atlases.items()]
     return found + [Job(f"art/shapes/{name}", _build_shapes, (content, name, each)) for name, each in shapes.items()]
+
+
+def _survey(content):
+    """Everything that the sources describe, and what is wrong with them."""
+    entries, faults = {}, []
+    for path in sorted(path for folder in ("art", "rigs") for path in (content / folder).rglob("*.svg")):
+        try:
+            rows = cached(digest("entries", _source_key(path, content)), lambda: _list_entries(path, content))
+        except SourceError as fault:
+            faults.append(fault)
+            continue
+        for entry in (_Entry(*row, path) for row in rows):
+            known = entries.setdefault((entry.kind, entry.name, entry.kind == "bodies" and entry.home), entry)
+            if known is not entry:
+                faults.append(
+                    SourceError(path, f'"{entry.name}" is already among the {entry.kind} of {known.path.name}')
+                )
+    return entries.values(), faults
 
 
 def load(path, content):

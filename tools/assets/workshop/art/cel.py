@@ -9,6 +9,7 @@ from . import geometry as geo
 from .geometry import short
 
 TOWARDS_SHADOW = geo.unit(complex(0.4, 0.9))
+_RIM_WIDTH = 12
 
 
 def silhouette(path, width, ink):
@@ -28,7 +29,7 @@ def inked(path, content, width, ink, away):
     return f'{line} transform="translate({geo.xy(away * width * 0.28)})"/>{content}{line}/>'
 
 
-def shading(path, color, away, shade, gloss, ink_width):
+def shading(path, color, is_even, away, shade, gloss, ink_width):
     """The shadow and highlight of a shape, to be clipped to it. `shade` and `gloss` scale their usual sizes."""
     outlines = geo.flatten(path)
     outline = max(outlines, key=lambda each: abs(geo.area(each)))
@@ -44,11 +45,19 @@ def shading(path, color, away, shade, gloss, ink_width):
         margin = (depth + 2) * (1 + 1j)
         size = high - low + 2 * margin
         frame = geo.rectangle((low - margin).real, (low - margin).imag, size.real, size.imag)
+        # Blending is slow to draw, so a shape of one even colour has its shadow's colour worked out here.
+        blended = f'fill="{colors.shadow_tone(color)}" style="mix-blend-mode:multiply"'
+        paint = f'fill="{colors.to_hex(colors.shadowed(color))}"' if is_even else blended
         result += (
-            f'<path d="{path}{frame}" fill-rule="evenodd" fill="{colors.shadow_tone(color)}" '
-            f'style="mix-blend-mode:multiply" transform="translate({geo.xy(-away * depth)})"/>'
+            f'<path d="{path}{frame}" fill-rule="evenodd" {paint} transform="translate({geo.xy(-away * depth)})"/>'
         )
     return result
+
+
+def sunlit_rim(path, color, gloss):
+    """A hill's highlight: it follows the whole skyline, and so joins wherever the strip does."""
+    light = colors.to_hex(colors.lighten(color, 0.3))
+    return f'<path d="{path}" fill="none" stroke="{light}" stroke-width="{short(_RIM_WIDTH * 2 * gloss)}"/>'
 
 
 def _highlight(outline, away, inset, width, color):
@@ -65,4 +74,4 @@ def _highlight(outline, away, inset, width, color):
     if len(run) < 4:
         return ""
     stroke = geo.ribbon([ring[k] + normals[k] * inset for k in run], [width * 0.2, width, width * 0.2])
-    return f'<path d="{stroke}" fill="{colors.to_hex(color)}" opacity=".85"/>'
+    return f'<path d="{stroke}" fill="{colors.to_hex(color)}" fill-opacity=".85"/>'

@@ -15,7 +15,7 @@ _GRADIENTS = {
     "radial": ("radialGradient", ""),
     "ball": ("radialGradient", 'cx=".38" cy=".32" r=".75"'),
 }
-_WARM_SHADOW, _GREEN_SHADOW, _COOL_SHADOW, _PALE_SHADOW = "#e2a898", "#93bfb4", "#a3a6d4", "#c8c6e2"
+_WARM_SHADOW, _GREEN_SHADOW, _COOL_SHADOW, _PALE_SHADOW = "#e2a898", "#a2bbbd", "#bba6d0", "#c8c6e2"
 
 
 def mix(first, second, share):
@@ -27,13 +27,17 @@ def to_hex(color):
 
 
 def shadow_tone(color):
-    """What to multiply a colour by to shade it: shadows lean to rose on warm colours and to blue on the rest."""
+    """What to multiply a colour by to shade it: shadows lean to rose on warm colours and to violet on the rest."""
     hue, saturation, _ = colorsys.rgb_to_hsv(*color[:3])
     if saturation < 0.12:
         return _PALE_SHADOW
     if hue < 0.18 or hue > 0.93:
         return _WARM_SHADOW
     return _GREEN_SHADOW if hue < 0.45 else _COOL_SHADOW
+
+
+def shadowed(color):
+    return tuple(channel * ratio for channel, ratio in zip(color, _from_hex(shadow_tone(color))))
 
 
 def lighten(color, share):

@@ -97,6 +97,8 @@ class Drawing:
         matrix = _placement(attributes)
         scope = scope.styled(attributes).but(matrix=geo.multiply(scope.matrix, matrix))
         effects = {name: attributes.pop(name) for name in _GROUP_EFFECTS if name in attributes}
+        if "opacity" in effects and _is_single_coat(element, attributes):
+            attributes["opacity"] = effects.pop("opacity")
         draw = self._shape if element.tag in outlines.SHAPES else getattr(self, f"_draw_{element.tag}", None)
         if not draw:
             raise ValueError("is no element of the art format (words are drawn with <letter>)")
@@ -131,7 +133,9 @@ class Drawing:
         elif element.tag in ("mask", "pattern"):
             body = svg_of(self.inside(element, scope))
         else:
-            body = "".join(self._plain(child, inner.attributes(child), inner) for child, inner in scope.children(element))
+            body = "".join(
+                self._plain(child, inner.attributes(child), inner) for child, inner in scope.children(element)
+            )
         return f"{definitions}<{element.tag}{written}>{body}</{element.tag}>"
 
     def _shape(self, element, attributes, scope):
@@ -144,6 +148,8 @@ class Drawing:
             widths = widths if len(widths) > 1 else [widths[0] * 0.25, widths[0], widths[0] * 0.25]
             path = "".join(geo.ribbon(line, widths) for line in geo.flatten(path))
             rest.setdefault("fill", scope.ink_color)
+        if "opacity" in rest:
+            rest["fill-opacity"] = rest["stroke-opacity"] = rest.pop("opacity")
         if "line" in rest:
             rest = {"fill": "none", "stroke": scope.ink_color, "stroke-width": rest.pop("line")} | rest
         shaded, outlined = "cel" in rest, "cel" in rest or "flat" in rest
@@ -158,8 +164,12 @@ class Drawing:
         away = geo.local_direction(scope.matrix, cel.TOWARDS_SHADOW)
         items = self.inside(element, scope)
         within = svg_of(items)
-        if shaded:
-            within += cel.shading(path, scope.palette.color(rest["fill"]), away, scope.shade, scope.gloss, scope.ink_width)
+        if shaded and element.tag == "ridge":
+            within += cel.sunlit_rim(path, scope.palette.color(rest["fill"]), scope.gloss)
+        elif shaded:
+            color = scope.palette.color(rest["fill"])
+            is_even = not within and "url(" not in written and color[3] == 1
+            within += cel.shading(path, color, is_even, away, scope.shade, scope.gloss, scope.ink_width)
         if within:
             svg = cel.clipped(path, svg + within)
         if outlined:
@@ -217,11 +227,21 @@ class Drawing:
         return [p for p in line if left <= p.real < left + width]
 
     def _draw_letter(self, _element, attributes, scope):
-        text = attributes["text"] if "text" in attributes else self.words(attributes["key"], scope.variables.get("language"))
+        text = (
+            attributes["text"]
+            if "text" in attributes
+            else self.words(attributes["key"], scope.variables.get("language"))
+        )
         size = float(attributes.get("size", 60))
-        path = lettering.outline(text, size, float(attributes.get("width", math.inf)), attributes.get("align", "middle"))
+        path = lettering.outline(
+            text, size, float(attributes.get("width", math.inf)), attributes.get("align", "middle")
+        )
         written, definitions = self._painted({"fill": attributes.get("fill", "white")}, scope)
-        edge = cel.silhouette(path, scope.ink_width * 2, scope.palette.paint(scope.ink_color)[0]) if scope.ink_width else ""
+        edge = (
+            cel.silhouette(path, scope.ink_width * 2, scope.palette.paint(scope.ink_color)[0])
+            if scope.ink_width
+            else ""
+        )
         drop = f'<g transform="translate(0 {attributes.get("drop", short(scope.ink_width * 0.6))})">{edge}</g>'
         return [Art(f'{definitions}{drop}{edge}<path d="{path}"{written}/>', scope.part, scope.look)]
 
@@ -231,7 +251,12 @@ class Drawing:
         part.hidden, part.blend = "hidden" in attributes, attributes.get("blend", "normal")
         part.alpha, part.detail = float(attributes.get("alpha", 1)), float(attributes.get("detail", 1))
         # The empty pieces keep the layers the same in every skin, whichever of them a skin leaves blank.
-        return [part, Art("", part.name), *self.inside(element, scope.but(part=part.name, look="")), Art("", scope.part)]
+        return [
+            part,
+            Art("", part.name),
+            *self.inside(element, scope.but(part=part.name, look="")),
+            Art("", scope.part),
+        ]
 
     def _draw_look(self, element, attributes, scope):
         return [Art("", scope.part, attributes["id"]), *self.inside(element, scope.but(look=attributes["id"]))]
@@ -277,6 +302,11 @@ def _placement(attributes):
     return geo.multiply(geo.parse_transform(transform or ""), shift, geo.about(geo.point(centre or "0 0"), turn))
 
 
+def _is_single_coat(element, attributes):
+    """Whether an element paints each pixel once, and so can fade without the cost of a layer of its own."""
+    return element.tag in outlines.SHAPES and not len(element) and not attributes.keys() & {"cel", "flat", "stroke"}
+
+
 def _moved(fixture, matrix):
     scale = math.sqrt(abs(matrix[0] * matrix[3] - matrix[1] * matrix[2]))
     return replace(fixture, points=[geo.apply(matrix, p) for p in fixture.points], radius=fixture.radius * scale)
@@ -299,4 +329,6 @@ def _enclose(items, opening):
 def _wrapped(items, scope, sides):
     """The items, and their art again one picture's width to each of the sides."""
     art = [item for item in items if isinstance(item, Art)]
-    return items + [copy for side in sides for copy in _enclose(art, f'<g transform="translate({side * scope.box[2]})">')]
+    return items + [
+        copy for side in sides for copy in _enclose(art, f'<g transform="translate({side * scope.box[2]})">')
+    ]

@@ -17,7 +17,10 @@ def atlas_files(name, pictures):
             texture = f"{name}_page{index}.png"
             files[f"{folder}/{texture}"] = raster.png(image)
             on_page = (each for each in pictures if each.name in spots)
-            frames = {f"{each.name}.png": _frame(each, cuts[each.name], spots[each.name], units[each.name]) for each in on_page}
+            frames = {
+                f"{each.name}.png": _frame(each, cuts[each.name], spots[each.name], units[each.name])
+                for each in on_page
+            }
             pages.append({"texture": texture, "frames": frames})
         files[f"{folder}/{name}.plist"] = plistlib.dumps({"pages": pages})
     return files

@@ -63,7 +63,14 @@ def area(outline):
 def multiply(*matrices):
     a, b, c, d, e, f = IDENTITY
     for g, h, i, j, k, m in matrices:
-        a, b, c, d, e, f = a * g + c * h, b * g + d * h, a * i + c * j, b * i + d * j, a * k + c * m + e, b * k + d * m + f
+        a, b, c, d, e, f = (
+            a * g + c * h,
+            b * g + d * h,
+            a * i + c * j,
+            b * i + d * j,
+            a * k + c * m + e,
+            b * k + d * m + f,
+        )
     return a, b, c, d, e, f
 
 
@@ -220,7 +227,11 @@ def ribbon(line, widths):
 def _segment(command, values, here, handle, origin):
     """The points that one path segment adds, and its last handle."""
     if command in "hv":
-        end = complex(origin.real + values[0], here.imag) if command == "h" else complex(here.real, origin.imag + values[0])
+        end = (
+            complex(origin.real + values[0], here.imag)
+            if command == "h"
+            else complex(here.real, origin.imag + values[0])
+        )
         return [end], end
     if command == "a":
         end = origin + complex(*values[5:])

@@ -92,7 +92,9 @@ def _read_track(channel, words, palette):
         else:
             time, _, value = word.rpartition(":")
             track.times.append(float(time) if time else None)
-            track.values.append(value if channel == "look" else palette.plain(value) if channel == "tint" else float(value))
+            track.values.append(
+                value if channel == "look" else palette.plain(value) if channel == "tint" else float(value)
+            )
     _spread(track.times, track.easing == "step")
     return track
 

@@ -11,7 +11,9 @@ def pack(images):
     twins = {}
     for name, image in images.items():
         if max(image.size) + 2 * BORDER > LARGEST_PAGE:
-            raise ValueError(f"{name} is too big for a page of {LARGEST_PAGE} pixels: cut it into tiles, or make it soft")
+            raise ValueError(
+                f"{name} is too big for a page of {LARGEST_PAGE} pixels: cut it into tiles, or make it soft"
+            )
         twins.setdefault((image.size, image.tobytes()), []).append(name)
     names = {group[0]: group for group in twins.values()}
     waiting = {name: tuple(side + 2 * BORDER for side in images[name].size) for name in names}

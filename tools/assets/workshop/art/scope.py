@@ -102,7 +102,9 @@ class Scope:
                 for name, value in element.attrib.items():
                     scope = scope if name == "if" else scope.binding({name: scope.fill_in(value)})
             elif element.tag == "palette":
-                scope = scope.but(palette=Palette(scope.palette.names | scope.attributes(element), scope.palette.washes))
+                scope = scope.but(
+                    palette=Palette(scope.palette.names | scope.attributes(element), scope.palette.washes)
+                )
             elif element.tag in ("repeat", "each"):
                 for variables in scope._rounds(element):
                     yield from scope.binding(variables).children(element)

@@ -50,7 +50,12 @@ class _Region:
         step = max(catalogue.ART_SETS.values()) / detail
         rough = raster.extent(svg) if svg else (0, 0, step, step)
         cut = raster.trimmed(svg, rough, step)
-        self.box = (rough[0] + cut.left * step, rough[1] + cut.top * step, cut.image.width * step, cut.image.height * step)
+        self.box = (
+            rough[0] + cut.left * step,
+            rough[1] + cut.top * step,
+            cut.image.width * step,
+            cut.image.height * step,
+        )
 
     def image(self, units):
         return raster.render(self.svg, self.box, [round(side * self.detail / units) for side in self.box[2:]])
@@ -111,7 +116,12 @@ def _animation(figure, slots, animation, scale):
     bones, slot_keys = {}, {}
     for name, part in figure.parts.items():
         turns = keys([name], ["rotate"], lambda pose: [-pose[name, "rotate"]], 0.15, _LONGEST_TURN)
-        moves = keys([name], ["x", "y"], lambda pose: list(_in_bone(figure, part.parent, figure.offset(name, pose), scale).values()), 0.1 * scale)
+        moves = keys(
+            [name],
+            ["x", "y"],
+            lambda pose: list(_in_bone(figure, part.parent, figure.offset(name, pose), scale).values()),
+            0.1 * scale,
+        )
         stretches = keys([name], ["scale", "sx", "sy", "squash"], lambda pose: figure.stretch(name, pose), 0.002)
         bones[name] = {
             "rotate": _keyed(turns, "angle"),
@@ -164,14 +174,19 @@ def _thinned(samples, tolerance, longest):
 
 
 def _keyed(samples, *names):
-    return [{"time": time} | {name: round(value, 3) + 0 for name, value in zip(names, values)} for time, values in samples]
+    return [
+        {"time": time} | {name: round(value, 3) + 0 for name, value in zip(names, values)} for time, values in samples
+    ]
 
 
 def _attachment_keys(figure, slot, animation):
     watched = [(name, "show") for name in figure.lineage(slot.part)] + [(slot.part, "look")] * ("" not in slot.looks)
     times = {time for key in watched if key in animation.tracks for time in [0, *animation.tracks[key].key_times()]}
     return [
-        {"time": round(time * animation.seconds, 4), "name": _attachment_name(slot, figure.look(slot, animation.pose(time)))}
+        {
+            "time": round(time * animation.seconds, 4),
+            "name": _attachment_name(slot, figure.look(slot, animation.pose(time))),
+        }
         for time in sorted(times)
     ]
 

@@ -15,7 +15,18 @@ LANGUAGES = {"": "en", "_pe": "fa", "_ar": "ar"}
 PALETTE = "art/common/palette.svg"
 MOST_HIT_BOX_POINTS = 8
 
-_DEFINITIONS = ("defs", "symbol", "figure", "include", "linearGradient", "radialGradient", "filter", "mask", "clipPath", "pattern")
+_DEFINITIONS = (
+    "defs",
+    "symbol",
+    "figure",
+    "include",
+    "linearGradient",
+    "radialGradient",
+    "filter",
+    "mask",
+    "clipPath",
+    "pattern",
+)
 _RIG_SETTINGS = ("name", "of", "scale", "detail", "skins", "body", "shapes", "folder")
 
 
@@ -168,7 +179,9 @@ class _Reader:
             corner = complex(left + index * width, top + height)
             fixtures = [each for each in strip.fixtures if 0 <= (each.points[0] - corner).real < width]
             name = strip.name % (index + int(settings.get("first", 1)))
-            self.source.pictures.append(replace(strip, name=name, box=(corner.real, top, width, height), fixtures=fixtures))
+            self.source.pictures.append(
+                replace(strip, name=name, box=(corner.real, top, width, height), fixtures=fixtures)
+            )
             from_corner = [replace(each, points=[p - corner for p in each.points]) for each in fixtures]
             from_corner = [replace(each, body=each.body and each.body % index) for each in from_corner]
             self._add_bodies(settings, settings["body"] % index if "body" in settings else None, 0j, from_corner)
@@ -181,12 +194,18 @@ class _Reader:
             for slot in figure.slots:
                 slot.looks = {look: svg and self.drawing.finish(svg, scope) for look, svg in slot.looks.items()}
         first = next(iter(skins.values()))
-        if any([slot.name for slot in figure.slots] != [slot.name for slot in first.slots] for figure in skins.values()):
-            raise ValueError('skins must share their layers: put what differs in a <part> of its own, with if="" inside')
+        if any(
+            [slot.name for slot in figure.slots] != [slot.name for slot in first.slots] for figure in skins.values()
+        ):
+            raise ValueError(
+                'skins must share their layers: put what differs in a <part> of its own, with if="" inside'
+            )
         scale, detail = float(settings.get("scale", 1)), float(settings.get("detail", 1))
         self.source.rigs.append(Rig(settings["name"], skins, scale, detail, settings.get("folder", "")))
         # A rig's body rides on a bone, so each fixture is measured from the pivot of the part that holds it.
-        fixtures = [replace(each, points=[p - first.parts[each.part].pivot for p in each.points]) for each in first.fixtures]
+        fixtures = [
+            replace(each, points=[p - first.parts[each.part].pivot for p in each.points]) for each in first.fixtures
+        ]
         self._add_bodies(settings, settings.get("body"), 0.5 + 0.5j, fixtures)
 
     def _body(self, element, settings, scope):
