@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <cstdint>
 
 namespace torvane {
@@ -41,5 +43,9 @@ struct ColorF {
 };
 
 inline constexpr ColorF opaqueWhite{1, 1, 1, 1};
+
+constexpr ColorF mix(const ColorF& from, const ColorF& to, float share) {
+    return {mix(from.r, to.r, share), mix(from.g, to.g, share), mix(from.b, to.b, share), mix(from.a, to.a, share)};
+}
 
 } // namespace torvane

@@ -15,11 +15,6 @@ float blendAngle(float from, float to, float weight) {
     return weight >= 1 ? to : from + std::remainder(to - from, 360.0f) * weight;
 }
 
-ColorF blend(const ColorF& from, const Timeline::Numbers& to, float weight) {
-    return {mix(from.r, to[0], weight), mix(from.g, to[1], weight), mix(from.b, to[2], weight),
-            mix(from.a, to[3], weight)};
-}
-
 } // namespace
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> sharedData)
@@ -91,7 +86,7 @@ void Skeleton::apply(const Timeline& timeline, float time, float weight) {
         bones[i].setScale(mix(bones[i].getScale(), {keyed[0], keyed[1]}, weight));
         break;
     case Property::color:
-        slots[i].color = blend(slots[i].color, keyed, weight);
+        slots[i].color = mix(slots[i].color, {keyed[0], keyed[1], keyed[2], keyed[3]}, weight);
         break;
     case Property::attachment:
         if (weight >= 0.5f)

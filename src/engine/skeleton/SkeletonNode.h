@@ -11,7 +11,7 @@
 namespace torvane {
 
 struct SkeletonData;
-class Texture;
+struct SpriteFrame;
 
 /// A figure of pictures on bones, which animates while it is on stage. Its origin is the skeleton's root.
 ///
@@ -47,13 +47,13 @@ public:
 
     void onEnter() override;
     void update(float dt) override;
-    void draw(Renderer& renderer, const Transform& toWorld) override;
+    void draw(const Canvas& canvas) const override;
 
 private:
     Skeleton& getSkeleton() const override { return *skeleton; }
 
     std::unique_ptr<Skeleton> skeleton;
-    std::vector<std::shared_ptr<Texture>> pages;
+    std::vector<const SpriteFrame*> pages;
     float timeScale = 1;
     bool realTime = false;
 };

@@ -7,6 +7,7 @@
 namespace torvane {
 
 class Label;
+struct SpriteFrame;
 
 /// A picture that can be pressed, and has that picture's size. It swallows touches even with no handler or opacity.
 class Button : public Widget {
@@ -22,7 +23,15 @@ public:
 
     /// Adds the label as a child at the centre, in place of the title before.
     void setTitleLabel(Label* label);
-    Label* getTitleLabel() const;
+    Label* getTitleLabel() const { return titleLabel; }
+
+    void draw(const Canvas& canvas) const override;
+
+private:
+    const SpriteFrame* normalFrame = nullptr;
+    const SpriteFrame* pressedFrame = nullptr;
+    const SpriteFrame* disabledFrame = nullptr;
+    WeakRef<Label> titleLabel;
 };
 
 } // namespace torvane

@@ -6,6 +6,8 @@
 
 namespace torvane {
 
+struct SpriteFrame;
+
 /// A picture that toggles when it is released, and wears a cross while it is selected.
 class CheckBox : public Widget {
 public:
@@ -15,6 +17,15 @@ public:
     void setSelected(bool on) { selected = on; }
     /// Inside the touch handler of a release it has already toggled.
     bool isSelected() const { return selected; }
+
+    void draw(const Canvas& canvas) const override;
+
+private:
+    void handlePress(Press press, const Touch& touch) override;
+
+    const SpriteFrame* backgroundFrame = nullptr;
+    const SpriteFrame* crossFrame = nullptr;
+    bool selected = false;
 };
 
 } // namespace torvane

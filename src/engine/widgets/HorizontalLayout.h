@@ -8,9 +8,13 @@ namespace torvane {
 class HorizontalLayout : public Widget {
 public:
     static HorizontalLayout* create();
+    void init();
 
     /// Runs by itself on entering the stage and in every update; call it to read the places sooner.
     void arrange();
+
+    void onEnter() override;
+    void update(float) override { arrange(); }
 };
 
 } // namespace torvane

@@ -14,6 +14,14 @@ public:
     void init(Size size);
 
     bool isSelected() const;
+
+private:
+    friend class RadioGroup;
+
+    void handlePress(Press press, const Touch& touch) override;
+
+    WeakRef<RadioGroup> group;
+    int indexInGroup = 0;
 };
 
 } // namespace torvane

@@ -18,8 +18,9 @@ public:
 
     /// The first button added is selected, silently.
     void addButton(RadioButton* button);
+    /// Null when there is no such button.
     RadioButton* getButton(int index) const;
-    int getButtonCount() const;
+    int getButtonCount() const { return static_cast<int>(buttons.size()); }
 
     /// Hears every change of the selection, by touch or by select().
     void setSelectHandler(SelectHandler handler) { selectHandler = std::move(handler); }
@@ -27,6 +28,11 @@ public:
     void selectSilently(int index);
     /// -1 while there are no buttons.
     int getSelectedIndex() const { return selectedIndex; }
+
+private:
+    std::vector<Ref<RadioButton>> buttons;
+    SelectHandler selectHandler;
+    int selectedIndex = -1;
 };
 
 } // namespace torvane
