@@ -23,6 +23,7 @@ void RefCounted::dispose() const {
     references = 1; // handles made while dying must not free the object a second time
     if (pools().scopeDepth > 0) {
         pools().letGo.push_back(this);
+        const_cast<RefCounted*>(this)->wasLetGo();
         return;
     }
     const_cast<RefCounted*>(this)->willBeFreed();

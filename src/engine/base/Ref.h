@@ -22,6 +22,8 @@ public:
 protected:
     /// Runs just before the destructor, while the object is still whole.
     virtual void willBeFreed() {}
+    /// Runs when the last handle goes inside a callback, which puts the freeing off.
+    virtual void wasLetGo() {}
 
 private:
     template <class>

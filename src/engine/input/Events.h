@@ -35,6 +35,8 @@ public:
     static void deliver(std::string_view name, const std::type_info& payloadType, const void* payload);
 
 private:
+    void wasLetGo() override { cancel(); }
+
     std::string name;
     const std::type_info* payloadType;
     Handler handler;

@@ -87,6 +87,8 @@ public:
     ActionRunner& actionRunner() { return *ownActionRunner; }
 
 private:
+    static void putOnStage(Node* root);
+    static void takeOffStage(Node* root);
     void switchSceneIfAsked();
     void advance();
 

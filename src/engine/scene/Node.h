@@ -151,6 +151,8 @@ public:
     bool isCascadeOpacityEnabled() const { return cascadesOpacity; }
     /// Colour and opacity with everything cascaded from above.
     ColorF getDisplayedColor() const;
+    /// What a node displayed in that colour multiplies its children by.
+    ColorF cascade(const ColorF& displayed) const;
 
     /// Null is the plain look. A look does not reach the children.
     Shader* getShader() const;

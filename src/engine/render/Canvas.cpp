@@ -1,0 +1,125 @@
+#include "engine/render/Canvas.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <array>
+
+namespace torvane {
+namespace {
+
+/// A convex shape on the stack. Each cut adds at most one corner.
+class Polygon {
+public:
+    Polygon() = default;
+    explicit Polygon(std::span<const TexturedPoint> corners) {
+        for (const TexturedPoint& corner : corners)
+            add(corner);
+    }
+
+    std::span<TexturedPoint> corners() { return {points.data(), count}; }
+
+    /// Keeps what lies to the left of the line.
+    void cut(Vec2 from, Vec2 to) {
+        const auto side = [&](const TexturedPoint& point) { return (to - from).cross(point.position - from); };
+        Polygon kept;
+        for (std::size_t i = 0; i < count; ++i) {
+            const TexturedPoint& point = points[i];
+            const TexturedPoint& next = points[(i + 1) % count];
+            if (side(point) > 0)
+                kept.add(point);
+            if ((side(point) > 0) != (side(next) > 0)) {
+                const float share = side(point) / (side(point) - side(next));
+                kept.add({mix(point.position, next.position, share), mix(point.pixel, next.pixel, share)});
+            }
+        }
+        *this = kept;
+    }
+
+    static constexpr std::size_t capacity = 24;
+
+private:
+    void add(const TexturedPoint& point) {
+        if (count < capacity)
+            points[count++] = point;
+    }
+
+    std::array<TexturedPoint, capacity> points;
+    std::size_t count = 0;
+};
+
+std::array<TexturedPoint, 4> cornersOf(const Rect& pixels, const Rect& box) {
+    return {{{{box.x, box.y}, {pixels.x, pixels.maxY()}},
+             {{box.maxX(), box.y}, {pixels.maxX(), pixels.maxY()}},
+             {{box.maxX(), box.maxY()}, {pixels.maxX(), pixels.y}},
+             {{box.x, box.maxY()}, {pixels.x, pixels.y}}}};
+}
+
+std::array<std::uint8_t, 4> premultiplied(const ColorF& color, Blend blend) {
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const float alpha = std::min(color.a, 1.0f);
+    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(blend == Blend::additive ? 0 : alpha)};
+}
+
+} // namespace
+
+Canvas Canvas::transformed(const Transform& local) const {
+    Canvas changed = *this;
+    changed.transform = transform * local;
+    return changed;
+}
+
+Canvas Canvas::tinted(const ColorF& tint) const {
+    Canvas changed = *this;
+    changed.color = color * tint;
+    return changed;
+}
+
+Canvas Canvas::blended(Blend mode) const {
+    Canvas changed = *this;
+    changed.blend = mode;
+    return changed;
+}
+
+void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box) const { drawPicture(picture, box, {}); }
+
+void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<const Vec2> window) const {
+    if (!picture.texture || picture.size.width <= 0 || picture.size.height <= 0)
+        return;
+    const Vec2 stretch{box.width / picture.size.width, box.height / picture.size.height};
+    const Rect& trimmed = picture.trimmed;
+    Polygon shape(cornersOf(picture.pixels, {box.x + trimmed.x * stretch.x, box.y + trimmed.y * stretch.y,
+                                             trimmed.width * stretch.x, trimmed.height * stretch.y}));
+    for (std::size_t i = 0; i < window.size(); ++i)
+        shape.cut(window[i], window[(i + 1) % window.size()]);
+    drawPolygon(*picture.texture, shape.corners());
+}
+
+void Canvas::drawRegion(const Texture& texture, const Rect& pixels, const Rect& box) const {
+    drawPolygon(texture, cornersOf(pixels, box));
+}
+
+void Canvas::drawPolygon(const Texture& texture, std::span<const TexturedPoint> corners) const {
+    if (!(color.a > 0))
+        return;
+    Polygon shape(corners);
+    for (TexturedPoint& corner : shape.corners())
+        corner.position = transform.apply(corner.position);
+    for (std::size_t i = 0; i + 1 < clip.size(); i += 2)
+        shape.cut(clip[i], clip[i + 1]);
+
+    const auto tint = premultiplied(color, blend);
+    const auto width = static_cast<float>(texture.getWidth());
+    const auto height = static_cast<float>(texture.getHeight());
+    std::array<Vertex, Polygon::capacity> vertices;
+    std::ranges::transform(shape.corners(), vertices.begin(), [&](const TexturedPoint& corner) {
+        return Vertex{corner.position, {corner.pixel.x / width, corner.pixel.y / height}, tint};
+    });
+    list->add(texture, shader, {vertices.data(), shape.corners().size()});
+}
+
+void Canvas::fill(const Rect& box) const { drawPicture(pictures::white(), box); }
+
+} // namespace torvane

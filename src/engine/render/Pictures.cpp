@@ -1,0 +1,101 @@
+#include "engine/render/Pictures.h"
+
+#include "engine/files/Files.h"
+#include "engine/files/Plist.h"
+#include "engine/render/Texture.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace torvane::pictures {
+namespace {
+
+using FrameMap = std::map<std::string, SpriteFrame, std::less<>>;
+
+struct Cache {
+    float contentScale = 1;
+    std::set<std::string, std::less<>> atlases;
+    std::map<std::string, Texture> textures;
+    FrameMap atlasFrames;
+    FrameMap looseFrames;
+} cache;
+
+const SpriteFrame emptyFrame;
+
+SpriteFrame readFrame(const Value& entry, const Texture& page) {
+    const Rect pixels{entry["x"].asFloat(), entry["y"].asFloat(), entry["width"].asFloat(), entry["height"].asFloat()};
+    const Rect pageArea{0, 0, static_cast<float>(page.getWidth()), static_cast<float>(page.getHeight())};
+    if (!pageArea.contains(pixels.origin()) || !pageArea.contains({pixels.maxX(), pixels.maxY()}))
+        entry.fail("lies outside its page");
+
+    const Size size{entry["sourceWidth"].asFloat(), entry["sourceHeight"].asFloat()};
+    const Size shown = pixels.size() * entry["unitsPerPixel"].asFloat();
+    const Vec2 corner{entry["left"].asFloat(), size.height - entry["top"].asFloat() - shown.height};
+    return {&page, pixels, {corner, shown}, size};
+}
+
+SpriteFrame wholeOf(const Texture& file) {
+    const Size pixels{static_cast<float>(file.getWidth()), static_cast<float>(file.getHeight())};
+    // A single pixel cannot be halved for the small art set, so it is one unit in both.
+    const Size size = pixels == Size{1, 1} ? pixels : pixels * (1 / cache.contentScale);
+    return {&file, {{}, pixels}, {{}, size}, size};
+}
+
+} // namespace
+
+void setContentScale(float scale) { cache.contentScale = scale; }
+
+float contentScale() { return cache.contentScale; }
+
+void loadAtlas(std::string_view plistName) {
+    if (cache.atlases.contains(plistName))
+        return;
+    const std::filesystem::path path = files::fullPath(plistName);
+    if (path.empty()) {
+        files::reportMissing(plistName);
+        return;
+    }
+    addAtlas(readPlist(plistName), path.parent_path());
+    cache.atlases.emplace(plistName);
+}
+
+void addAtlas(const Value& atlas, const std::string& folder) {
+    for (const Value& page : atlas["pages"].asList()) {
+        const Texture& pageTexture = texture(folder + "/" + page["texture"].asString());
+        for (const auto& [name, entry] : page["frames"].asMap())
+            cache.atlasFrames.emplace(name, readFrame(entry, pageTexture));
+    }
+}
+
+const SpriteFrame* findFrame(std::string_view name) {
+    const auto found = cache.atlasFrames.find(name);
+    return found != cache.atlasFrames.end() ? &found->second : nullptr;
+}
+
+const SpriteFrame& get(std::string_view name) {
+    if (name.empty())
+        return emptyFrame;
+    if (const SpriteFrame* frame = findFrame(name))
+        return *frame;
+    if (const auto loaded = cache.looseFrames.find(name); loaded != cache.looseFrames.end())
+        return loaded->second;
+    const std::string path = files::fullPath(name);
+    if (path.empty()) {
+        files::reportMissing(name);
+        return emptyFrame;
+    }
+    return cache.looseFrames.emplace(name, wholeOf(texture(path))).first->second;
+}
+
+Texture& texture(const std::string& path) { return cache.textures.try_emplace(path, path).first->second; }
+
+const SpriteFrame& white() {
+    static const Texture pixel{Image{1, 1, {255, 255, 255, 255}}};
+    static const SpriteFrame frame = wholeOf(pixel);
+    return frame;
+}
+
+void clear() { cache = {}; }
+
+} // namespace torvane::pictures

@@ -1,0 +1,204 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/AssetError.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Shader.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace torvane {
+namespace {
+
+/// Above this, the textures unseen for longest are dropped; they come back from their files when needed.
+constexpr std::size_t textureBudget = std::size_t{64} << 20;
+constexpr std::uint64_t framesBeforeIdle = 120;
+
+enum Attribute : GLuint { position, texCoord, color };
+
+constexpr const char* vertexText = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform vec2 u_worldToClip;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position * u_worldToClip - 1.0, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+})";
+
+constexpr const char* plainFragmentText = R"(
+varying vec2 v_texCoord;
+varying vec4 v_color;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+})";
+
+void compileInto(GLuint program, GLenum kind, const std::string& text, const std::string& name) {
+    const GLuint shader = glCreateShader(kind);
+    const std::array<const char*, 2> sources{"precision highp float;\n#line 1\n", text.c_str()};
+    glShaderSource(shader, sources.size(), sources.data(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        std::array<char, 1024> log{};
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        throw AssetError(name + ": " + log.data());
+    }
+}
+
+GLuint linkProgram(const std::string& name, const std::string& fragmentText) {
+    const GLuint program = glCreateProgram();
+    compileInto(program, GL_VERTEX_SHADER, vertexText, name);
+    compileInto(program, GL_FRAGMENT_SHADER, fragmentText, name);
+    glBindAttribLocation(program, position, "a_position");
+    glBindAttribLocation(program, texCoord, "a_texCoord");
+    glBindAttribLocation(program, color, "a_color");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        throw AssetError(name + ": the shader does not fit the sprite vertex shader");
+    return program;
+}
+
+std::map<std::string, int> floatUniformsOf(GLuint program) {
+    std::map<std::string, int> locations;
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        std::array<char, 128> name{};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, i, name.size(), nullptr, &size, &type, name.data());
+        if (type == GL_FLOAT)
+            locations[name.data()] = glGetUniformLocation(program, name.data());
+    }
+    return locations;
+}
+
+void premultiply(Image& image) {
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            image.pixels[channel] = static_cast<std::uint8_t>((image.pixels[channel] * image.pixels[i + 3] + 127) / 255);
+}
+
+void uploadBound(const Texture& texture) {
+    Image image = texture.loadPixels();
+    premultiply(image);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+
+    // OpenGL ES 2 promises mipmaps only for sides that are powers of two.
+    const bool mipmapped = texture.mipmapped && std::has_single_bit<unsigned>(image.width) && std::has_single_bit<unsigned>(image.height);
+    if (mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void drawTriangles(const std::vector<Vertex>& vertices) {
+    const Vertex& first = vertices.front();
+    glVertexAttribPointer(position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(texCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
+    glVertexAttribPointer(color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), first.color.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+GLint whole(float pixels) { return static_cast<GLint>(std::lround(pixels)); }
+
+} // namespace
+
+Renderer::Renderer() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+    for (const Attribute attribute : {position, texCoord, color})
+        glEnableVertexAttribArray(attribute);
+}
+
+Renderer::~Renderer() {
+    for (const auto& [name, program] : programs)
+        glDeleteProgram(program.handle);
+    for (const auto& [id, upload] : uploads)
+        glDeleteTextures(1, &upload.handle);
+}
+
+void Renderer::render(const DrawList& list, const Rect& viewport) {
+    ++frame;
+    glViewport(whole(viewport.x), whole(viewport.y), whole(viewport.width), whole(viewport.height));
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Batch* previous = nullptr;
+    for (const Batch& batch : list.getBatches()) {
+        if (!previous || batch.shader != previous->shader)
+            useShader(batch.shader, list.getVisibleSize());
+        bindTexture(*batch.texture);
+        drawTriangles(batch.vertices);
+        previous = &batch;
+    }
+    evictIdleTextures();
+}
+
+void Renderer::finish() { glFinish(); }
+
+Image Renderer::readPixels(const Rect& viewport) {
+    Image image{whole(viewport.width), whole(viewport.height)};
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    image.pixels.resize(rowBytes * image.height);
+    for (int row = 0; row < image.height; ++row)
+        glReadPixels(whole(viewport.x), whole(viewport.maxY()) - 1 - row, image.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &image.pixels[row * rowBytes]);
+    return image;
+}
+
+void Renderer::useShader(const Shader* shader, Size visible) {
+    const std::string name = shader ? shader->getName() : "the plain look";
+    Program& program = programs[name];
+    if (program.handle == 0) {
+        program.handle = linkProgram(name, shader ? shader->getFragmentText() : plainFragmentText);
+        program.scaleLocation = glGetUniformLocation(program.handle, "u_worldToClip");
+        program.floatUniforms = floatUniformsOf(program.handle);
+    }
+    glUseProgram(program.handle);
+    glUniform2f(program.scaleLocation, 2 / visible.width, 2 / visible.height);
+    if (shader)
+        for (const auto& [uniform, location] : program.floatUniforms)
+            glUniform1f(location, shader->getUniform(uniform));
+}
+
+void Renderer::bindTexture(const Texture& texture) {
+    const auto [entry, isNew] = uploads.try_emplace(texture.getId());
+    Upload& upload = entry->second;
+    upload.lastUsed = frame;
+    if (isNew)
+        glGenTextures(1, &upload.handle);
+    glBindTexture(GL_TEXTURE_2D, upload.handle);
+    if (!isNew)
+        return;
+    uploadBound(texture);
+    upload.bytes = static_cast<std::size_t>(texture.getWidth()) * texture.getHeight() * 4;
+    uploadedBytes += upload.bytes;
+}
+
+void Renderer::evictIdleTextures() {
+    while (uploadedBytes > textureBudget) {
+        const auto oldest = std::ranges::min_element(uploads, {}, [](const auto& entry) { return entry.second.lastUsed; });
+        if (frame - oldest->second.lastUsed < framesBeforeIdle)
+            return;
+        glDeleteTextures(1, &oldest->second.handle);
+        uploadedBytes -= oldest->second.bytes;
+        uploads.erase(oldest);
+    }
+}
+
+} // namespace torvane

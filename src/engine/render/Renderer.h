@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace torvane {
+
+class DrawList;
+class Shader;
+
+/// Puts draw lists on the current OpenGL ES 2 context, and keeps that context's textures and programs.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// `viewport` is in pixels from the lower left; the rest of the surface turns black.
+    void render(const DrawList& list, const Rect& viewport);
+    /// Waits until everything is drawn.
+    void finish();
+    Image readPixels(const Rect& viewport);
+
+private:
+    struct Program {
+        unsigned handle = 0;
+        int scaleLocation = -1;
+        std::map<std::string, int> floatUniforms;
+    };
+    struct Upload {
+        unsigned handle = 0;
+        std::size_t bytes = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    void useShader(const Shader* shader, Size visible);
+    void bindTexture(const Texture& texture);
+    void evictIdleTextures();
+
+    std::map<std::string, Program> programs;
+    std::map<std::uint64_t, Upload> uploads;
+    std::size_t uploadedBytes = 0;
+    std::uint64_t frame = 0;
+};
+
+} // namespace torvane
