@@ -1,0 +1,52 @@
+#include "objects/ShakeAction.h"
+
+#include "engine/base/Random.h"
+#include "engine/scene/Node.h"
+#include "objects/Noise.h"
+
+#include <algorithm>
+
+namespace torvane {
+namespace {
+
+constexpr float seedRange = 1000;
+/// The two axes read the same noise this far apart.
+constexpr float axisGap = 1000;
+
+} // namespace
+
+Ref<ShakeAction> ShakeAction::create(float duration, float speed, float magnitude) {
+    return createWithRandomStart(duration, speed, magnitude, randomFloat(-seedRange, seedRange));
+}
+
+Ref<ShakeAction> ShakeAction::createWithRandomStart(float duration, float speed, float magnitude, float seed) {
+    return makeRef<ShakeAction>(duration, speed, magnitude, seed);
+}
+
+ShakeAction::ShakeAction(float duration, float speed, float magnitude, float seed)
+    : IntervalAction(duration), speed(speed), magnitude(magnitude), seed(seed) {}
+
+ActionPtr ShakeAction::clone() const {
+    return create(static_cast<float>(duration), speed, magnitude);
+}
+
+Ref<ShakeAction> ShakeAction::negativeClone() const {
+    return createWithRandomStart(static_cast<float>(duration), speed, -magnitude, seed);
+}
+
+void ShakeAction::update(double progress) {
+    if (!target)
+        return;
+    const float share = static_cast<float>(progress);
+    const float decay = 1 - std::clamp(2 * share - 1, 0.0f, 1.0f);
+    const auto swing = [&](float start) { return 2 * static_cast<float>(noise1(start + speed * share)); };
+    const Vec2 offset = Vec2{swing(seed), swing(seed + axisGap)} * (decay * magnitude);
+    target->setAdditionalTransform(Transform::translation(offset));
+}
+
+void ShakeAction::onStop() {
+    if (target)
+        target->setAdditionalTransform(std::nullopt);
+}
+
+} // namespace torvane

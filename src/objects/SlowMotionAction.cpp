@@ -1,0 +1,22 @@
+#include "objects/SlowMotionAction.h"
+
+#include "engine/scene/Director.h"
+
+namespace torvane {
+
+Ref<SlowMotionAction> SlowMotionAction::create(const ActionPtr& action, float speed) {
+    return canWrap(action) ? makeRef<SlowMotionAction>(action, speed) : nullptr;
+}
+
+void SlowMotionAction::step(float dt) {
+    inner().step(speed * dt / (followsTimeScale ? 1 : director().getFrameTimeScale()));
+}
+
+Ref<SlowMotionAction> realTime(const ActionPtr& action, float speed) {
+    Ref<SlowMotionAction> wrapper = SlowMotionAction::create(action, speed);
+    if (wrapper)
+        wrapper->followsTimeScale = false;
+    return wrapper;
+}
+
+} // namespace torvane
