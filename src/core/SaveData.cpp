@@ -2,7 +2,7 @@
 
 #include "core/SQLManager.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <stdexcept>
 
