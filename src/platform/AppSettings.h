@@ -6,13 +6,13 @@ namespace torvane {
 
 /// What a publisher supplies: keys, ad zones and page addresses. All may be empty, and none is ever logged.
 struct AppSettings {
-    std::string adAppKey;
-    std::string adSecondKey;
-    std::string shopZoneId;
-    std::string packageZoneId;
-    std::string menuZoneId;
-    std::string privacyPolicyUrl;
-    std::string socialPageUrl;
+    std::string adAppKey{};
+    std::string adSecondKey{};
+    std::string shopZoneId{};
+    std::string packageZoneId{};
+    std::string menuZoneId{};
+    std::string privacyPolicyUrl{};
+    std::string socialPageUrl{};
 };
 
 } // namespace torvane

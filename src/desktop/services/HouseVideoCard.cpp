@@ -47,7 +47,7 @@ void HouseVideoCard::addPictures() {
     veil->setPosition(centre);
     veil->setColor(veilColor);
 
-    Node* board = addChild(Node::create());
+    Node* board = addChild(Node::create(), "board");
     board->setPosition(centre);
     board->setScale(std::min(1.0f, screen.height / fullHeight));
     board->addChild(Sprite::create("house_video_card" + game().languageSuffix + ".png"));

@@ -1,0 +1,214 @@
+#include "core/SQLManager.h"
+
+#include "core/LogCapture.h"
+#include "core/SaveData.h"
+#include "core/SaveFile.h"
+#include "engine/files/Files.h"
+#include "support/EngineFixture.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace torvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The save record and its database, as after a start of the game.
+struct LoadedSave {
+    LoadedSave() {
+        data.initFormattedSlots();
+        data.load(database);
+    }
+
+    void saveCoins(int coins) {
+        data.coins.value = coins;
+        database.save(data.coins);
+    }
+
+    SQLManager database{false};
+    SaveData data;
+};
+
+class SQLManagerTest : public EngineFixture {
+protected:
+    SQLManagerTest() { files::setWritablePath(temporaryFolder.string()); }
+
+    /// Starts and tries to save; gives the coins that the start found.
+    int expectOneComplaintAndNoChange() {
+        const std::string before = readBytes(file);
+        const LogCapture log;
+        LoadedSave save;
+        const int coins = save.data.coins;
+        save.saveCoins(5);
+        save.saveCoins(6);
+
+        EXPECT_TRUE(save.data.isMusicSoundOn);
+        EXPECT_THAT(log.complaints, ElementsAre(HasSubstr(file.string())));
+        EXPECT_THAT(log.lines, Contains("update to Master: coins Failed").Times(2));
+        EXPECT_TRUE(readBytes(file) == before);
+        return coins;
+    }
+
+    const fs::path file = temporaryFolder / "MyDatabase.db3";
+};
+
+TEST_F(SQLManagerTest, ReadsTheLeadingValueOfAText) {
+    writeRows(file, {{"version", "4"}, {"int", " +12abc"}, {"bool", "2"}, {"float", "-0.5x"}, {"long", "5000000000"}});
+    SQLManager database(false);
+    database.checkVersion();
+    const auto load = [&]<class T>(SaveSlot<T> slot) {
+        database.load(slot, 1);
+        return slot.value;
+    };
+    EXPECT_EQ(load(SaveSlot<int>{"int"}), 12);
+    EXPECT_FALSE(load(SaveSlot<bool>{"bool", true}));
+    EXPECT_EQ(load(SaveSlot<float>{"float"}), -0.5f);
+    EXPECT_EQ(load(SaveSlot<std::int64_t>{"long"}), 5'000'000'000);
+    EXPECT_EQ(load(SaveSlot<std::string>{"int"}), " +12abc");
+}
+
+TEST_F(SQLManagerTest, ASaveAddsAMissingRowAndTakesAnyText) {
+    const LogCapture log;
+    SQLManager database(false);
+    const SaveSlot<std::string> slot{"o'key", "'); DROP TABLE Master; --" + std::string(5000, '"')};
+    database.save(slot);
+    EXPECT_EQ(readRows(file), (Rows{{"version", "1"}, {slot.key, slot.value}}));
+    EXPECT_THAT(log.lines, ElementsAre("update to Master: o'key Successful"));
+}
+
+TEST_F(SQLManagerTest, AKeyNewerThanTheFileKeepsItsDefaultAndOnlyA64BitInsertReplaces) {
+    writeRows(file, {{"version", "3"}, {"new", "8"}, {"old", "8"}, {"time", "8"}});
+    SQLManager database(false);
+    database.checkVersion();
+    SaveSlot<int> newer{"new", 1}, older{"old", 1};
+    database.load(newer, 4);
+    database.load(older, 3);
+    database.insert(SaveSlot<std::int64_t>{"time", 9});
+    EXPECT_EQ(newer, 1);
+    EXPECT_EQ(older, 8);
+    EXPECT_EQ(readRows(file), (Rows{{"version", "3"}, {"new", "8"}, {"old", "8"}, {"time", "9"}}));
+}
+
+TEST_F(SQLManagerTest, ADisabledManagerTouchesNothing) {
+    const LogCapture log;
+    SQLManager database(true);
+    SaveData data;
+    data.load(database);
+    database.save(data.coins);
+    EXPECT_TRUE(fs::is_empty(temporaryFolder));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(SQLManagerTest, AFileThatIsNoDatabaseIsLeftAlone) {
+    std::ofstream(file) << "Dear diary, this is not a database.";
+    EXPECT_EQ(expectOneComplaintAndNoChange(), 0);
+}
+
+TEST_F(SQLManagerTest, ADatabaseDamagedWithinIsLeftAlone) {
+    LoadedSave().saveCoins(77);
+    std::string bytes = readBytes(file);
+    constexpr std::size_t pageSize = 4096;
+    bytes.replace(bytes.size() - pageSize, pageSize, pageSize, '\xff');
+    std::ofstream(file, std::ios::binary) << bytes;
+    expectOneComplaintAndNoChange();
+}
+
+TEST_F(SQLManagerTest, AReadOnlyFolderStillGivesWhatItHolds) {
+    const auto startReadOnly = [this] {
+        // No permission binds the superuser.
+        const uid_t user = geteuid();
+        constexpr uid_t nobody = 65534;
+        fs::permissions(temporaryFolder, static_cast<fs::perms>(0555));
+        EXPECT_EQ(seteuid(user == 0 ? nobody : user), 0);
+        const int coins = expectOneComplaintAndNoChange();
+        EXPECT_EQ(seteuid(user), 0);
+        fs::permissions(temporaryFolder, fs::perms::owner_all);
+        return coins;
+    };
+    EXPECT_EQ(startReadOnly(), 0);
+    EXPECT_FALSE(fs::exists(file));
+
+    LoadedSave().saveCoins(77);
+    EXPECT_EQ(startReadOnly(), 77);
+}
+
+TEST_F(SQLManagerTest, AFullDiskLosesNothingThatWasSaved) {
+    const auto startOnFullDisk = [this] {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit noRoom{0, usual.rlim_max};
+        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        const int coins = expectOneComplaintAndNoChange();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+        return coins;
+    };
+    EXPECT_EQ(startOnFullDisk(), 0);
+    LoadedSave().saveCoins(77);
+    EXPECT_EQ(startOnFullDisk(), 77);
+}
+
+/// Lets a process start and save ever more coins, and kills it after `life`. Gives the last coins it had saved.
+int saveUntilKilled(int coins, std::chrono::microseconds life) {
+    int channel[2];
+    EXPECT_EQ(pipe(channel), 0);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        LoadedSave save;
+        do
+            save.saveCoins(++coins);
+        while (write(channel[1], &coins, sizeof coins) > 0);
+        _exit(1);
+    }
+    close(channel[1]);
+    std::this_thread::sleep_for(life);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(channel[0], &coins, sizeof coins) > 0) {
+    }
+    close(channel[0]);
+    return coins;
+}
+
+TEST_F(SQLManagerTest, AProcessKilledAtAnyMomentKeepsEveryCompletedSave) {
+    // The kills are spread over the time that a first start and a few saves take on this machine.
+    const auto begin = std::chrono::steady_clock::now();
+    LoadedSave().saveCoins(0);
+    const auto firstStart = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    std::mt19937 generator(1);
+    std::uniform_int_distribution<std::int64_t> moment(0, 2 * firstStart.count());
+
+    int coins = 0;
+    for (int round = 0; round < 80; ++round) {
+        if (round % 2 == 0) {
+            fs::remove(file);
+            coins = 0;
+        }
+        const int completed = saveUntilKilled(coins, std::chrono::microseconds(moment(generator)));
+
+        const LogCapture log;
+        const LoadedSave save;
+        coins = save.data.coins;
+        ASSERT_THAT(coins, testing::AnyOf(completed, completed + 1)) << "round " << round;
+        ASSERT_EQ(save.data.zoneUnlockStat[0], e_zoneOpen);
+        ASSERT_EQ(readRows(file).size(), 402u);
+        ASSERT_THAT(log.complaints, testing::IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace torvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace torvane {
+
+using Rows = std::map<std::string, std::string>;
+
+/// Runs SQL on a save file behind the game's back, and gives any rows of two columns that it selects.
+inline Rows runSql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    Rows rows;
+    const auto collect = [](void* into, int, char** columns, char**) {
+        (*static_cast<Rows*>(into))[columns[0]] = columns[1] ? columns[1] : "";
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), collect, &rows, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+    return rows;
+}
+
+inline Rows readRows(const std::filesystem::path& file) {
+    return runSql(file, "SELECT _id, _value FROM Master");
+}
+
+/// Replaces the file by a save that holds just these rows.
+inline void writeRows(const std::filesystem::path& file, const Rows& rows) {
+    std::filesystem::remove(file);
+    std::string sql = "BEGIN; CREATE TABLE Master (_id TEXT PRIMARY KEY, _value TEXT);";
+    for (const auto& [key, text] : rows)
+        sql += "INSERT INTO Master VALUES ('" + key + "', '" + text + "');";
+    runSql(file, sql + "COMMIT;");
+}
+
+inline std::string readBytes(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+} // namespace torvane

@@ -1,0 +1,161 @@
+#include "core/AudioManager.h"
+#include "core/SaveFile.h"
+#include "support/GameFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace torvane {
+namespace {
+
+using testing::IsSupersetOf;
+
+class SaveRecordTest : public GameFixture {
+protected:
+    void restartOn(const Rows& rows) {
+        stopGame();
+        writeRows(saveFile(), rows);
+        restartGame();
+    }
+
+    /// A save of an older format in which no value is a default.
+    Rows oldSave(int version) {
+        Rows rows = readRows(saveFile());
+        for (int level = 60; level < levelTableSize; ++level)
+            for (const SaveSlot<int>& star : saved().levelStarStat[level])
+                rows.erase(star.key);
+        rows.erase("lastMemoryLevelUnlocked");
+        if (version < 3) {
+            rows.erase("lastSessionVersion");
+            rows.erase("numberOfPurchases");
+        }
+        for (auto& [key, text] : rows)
+            text = text == "0" ? "1" : "0";
+        rows["version"] = std::to_string(version);
+        return rows;
+    }
+};
+
+TEST_F(SaveRecordTest, AFirstStartStoresEveryDefault) {
+    Rows rows = readRows(saveFile());
+    EXPECT_EQ(rows.size(), 402u);
+    for (const char* key : {"gholChomaghII3", "nokBalaIIStat1", "sabaStat2", "levelStarStat-99-2", "parsiaSkinStat1"})
+        EXPECT_TRUE(rows.contains(key)) << key;
+
+    Rows expected{{"version", "4"}, {"isMusicSoundOn", "1"}, {"isSfxSoundOn", "1"}, {"musicVolume", "1.000000"},
+                  {"sfxVolume", "1.000000"}, {"controlSensivity", "50.000000"}, {"lastSessionVersion", "-1"},
+                  {"gameStartTime", std::to_string(now)}, {"lastDayOfDailyReward", "-1"}, {"zoneUnlockStat0", "1"},
+                  {"isMainFirstTime", "1"}, {"isUpgradeFirstTime", "1"}};
+    for (int zone = 0; zone < zoneCount; ++zone)
+        expected["lastWonLevelZone" + std::to_string(zone)] = "-1";
+    for (const auto& [name, skins] : game().tookanSkins)
+        expected[name + "SkinStat0"] = "1";
+    std::erase_if(rows, [](const auto& row) { return row.second == "0"; });
+    EXPECT_EQ(rows, expected);
+    EXPECT_TRUE(analyticsEvents.empty());
+}
+
+TEST_F(SaveRecordTest, WhatIsStoredSurvivesARestartAndTheRestDoesNot) {
+    saved().coins.add(120);
+    saved().statsOf("gholChomaghII")[2].store(7);
+    saved().currentSkinOf("nokBala").store(1);
+    saved().stockOf(PowerUpCode::e_invulnerable).add(2);
+    saved().levelStarStat[80][1].store(e_starJustEarned);
+    saved().hasRatedGame.store(true);
+    saved().feather.value = 9;
+    now += 3 * secondsPerDay;
+
+    restartGame();
+    EXPECT_EQ(saved().coins, 120);
+    EXPECT_EQ(saved().gholChomaghII[2], 7);
+    EXPECT_EQ(saved().nokBalaCurrentSkin, 1);
+    EXPECT_EQ(saved().invulnerableNumber, 2);
+    EXPECT_EQ(saved().levelStarStat[80][1], e_starJustEarned);
+    EXPECT_TRUE(saved().hasRatedGame);
+    EXPECT_EQ(saved().feather, 0);
+    EXPECT_EQ(game().getElapsedTime(), 3 * secondsPerDay);
+
+    saved().invulnerableNumber.value = 50;
+    game().loadPowerupNumbers();
+    EXPECT_EQ(saved().invulnerableNumber, 2);
+}
+
+TEST_F(SaveRecordTest, SavedSettingsAreApplied) {
+    restartOn({{"version", "4"}, {"isMusicSoundOn", "0"}, {"isSfxSoundOn", "0"}, {"musicVolume", "0.700000"},
+               {"sfxVolume", "0.250000"}, {"controlSensivity", "80.000000"}});
+    EXPECT_EQ(playSound("menu_music"), waitingAudioId);
+    EXPECT_EQ(playSound("pop"), noAudioId);
+    EXPECT_EQ(sounds().getSoundTypeStruct(e_music)->volume, 0.7f);
+    EXPECT_EQ(sounds().getSoundTypeStruct(e_sfx)->volume, 0.25f);
+    EXPECT_EQ(game().currentSensivity, 80);
+}
+
+class OldSaveTest : public SaveRecordTest, public testing::WithParamInterface<int> {};
+
+TEST_P(OldSaveTest, UpgradesWithNothingLost) {
+    Rows old = oldSave(GetParam());
+    restartOn(old);
+    EXPECT_EQ(saved().levelStarStat[59][2], 1);
+    EXPECT_EQ(saved().levelStarStat[60][0], 0);
+    EXPECT_EQ(saved().coins, 1);
+    EXPECT_FALSE(saved().isUpgradeFirstTime);
+    EXPECT_EQ(saved().numberOfPurchases, GetParam() >= 3 ? 1 : 0);
+
+    old["version"] = "4";
+    old["lastSessionVersion"] = "-1";
+    const Rows upgraded = readRows(saveFile());
+    EXPECT_EQ(upgraded.size(), 402u);
+    EXPECT_THAT(upgraded, IsSupersetOf(old));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OldSaveTest, testing::Values(1, 3));
+
+TEST_F(SaveRecordTest, MissingAndDamagedRowsGetTheirDefaults) {
+    restartOn({{"version", "1"}, {"coins", "30"}, {"isMusicSoundOn", ""}, {"musicVolume", "nan"}, {"zoneUnlockStat0", "x"}});
+    EXPECT_EQ(saved().coins, 30);
+    EXPECT_TRUE(saved().isMusicSoundOn);
+    EXPECT_EQ(saved().lastWonLevelZone[2], -1);
+
+    const Rows rows = readRows(saveFile());
+    EXPECT_EQ(rows.size(), 402u);
+    EXPECT_THAT(rows, IsSupersetOf(Rows{{"isMusicSoundOn", "1"}, {"musicVolume", "1.000000"}, {"zoneUnlockStat0", "1"}}));
+}
+
+TEST_F(SaveRecordTest, ALostVersionHidesNoProgress) {
+    for (Rows rows : {Rows{}, Rows{{"version", "?"}}}) {
+        rows["levelStarStat-70-0"] = "1";
+        restartOn(rows);
+        EXPECT_EQ(saved().levelStarStat[70][0], e_starShown);
+        EXPECT_EQ(readRows(saveFile())["version"], "4");
+    }
+}
+
+TEST_F(SaveRecordTest, ALanguageOrSkinOutOfRangeCountsAsTheFirst) {
+    for (const char* bad : {"3", "-1"}) {
+        restartOn({{"version", "4"}, {"currentLanguage", bad}, {"sabzeGhabaCurrentSkin", bad}, {"parsiaCurrentSkin", "2"}});
+        EXPECT_EQ(game().getLanguage(), e_english);
+        EXPECT_EQ(game().languageSuffix, "");
+        EXPECT_EQ(saved().sabzeGhabaCurrentSkin, 0);
+        EXPECT_EQ(saved().parsiaCurrentSkin, 0);
+    }
+}
+
+TEST_F(SaveRecordTest, AChosenLanguageHoldsFromTheVeryFirstStartAndIsKept) {
+    stopGame();
+    std::filesystem::remove(saveFile());
+    restartGame(e_persian);
+    EXPECT_EQ(game().languageSuffix, "_pe");
+    restartGame();
+    EXPECT_EQ(game().languageSuffix, "_pe");
+    restartGame(e_arabic);
+    EXPECT_EQ(game().languageSuffix, "_ar");
+}
+
+TEST_F(SaveRecordTest, AChangeOfVersionIsReportedOnce) {
+    saved().lastSessionVersion.store(7);
+    restartGame();
+    restartGame();
+    EXPECT_THAT(analyticsEvents, testing::ElementsAre(AnalyticsEvent{"Update", {{"LAST_SESSION_V", "7"}}}));
+}
+
+} // namespace
+} // namespace torvane
