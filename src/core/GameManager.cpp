@@ -28,7 +28,7 @@ GameManager::GameManager() {
     assert(!instance);
     initTables();
     loadAudio();
-    createPhysicsWorld();
+    prepareObjectWorld();
     instance = this;
 }
 
@@ -48,7 +48,8 @@ bool GameManager::init(std::optional<GameLanguage> language) {
 
     const AppSettings& settings = services().platform.settings();
     ads().initSdk(settings.adAppKey, settings.adSecondKey);
-    services().getVersionFromStore([this](std::int64_t storeVersion) { onStoreVersion(storeVersion, services().getCurrentVersionCode()); });
+    services().getVersionFromStore(
+        [this](std::int64_t storeVersion) { onStoreVersion(storeVersion, services().getCurrentVersionCode()); });
     return true;
 }
 

@@ -186,7 +186,7 @@ public:
 
 private:
     static void loadAudio();
-    void createPhysicsWorld();
+    void prepareObjectWorld();
     void initTables();
     void initSQLGameData();
     void loadSQLGameData();

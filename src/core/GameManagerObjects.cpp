@@ -1,9 +1,10 @@
-// The two things that the game state needs of the game objects. No other file of this folder includes theirs.
+// What the game state needs of the game objects. No other file of this folder includes theirs.
 
 #include "core/GameManager.h"
 
 #include "engine/scene/Node.h"
 #include "objects/GameContactListener.h"
+#include "objects/Noise.h"
 #include "objects/ShakeAction.h"
 #include "objects/Stage.h"
 
@@ -17,7 +18,8 @@ constexpr int screenShakeTag = 6413;
 
 } // namespace
 
-void GameManager::createPhysicsWorld() {
+void GameManager::prepareObjectWorld() {
+    forgetNoise();
     physicsWorld = std::make_unique<b2World>(b2Vec2(0, 0));
     physicsWorld->SetAllowSleeping(false);
     contactListener = std::make_unique<GameContactListener>();

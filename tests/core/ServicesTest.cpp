@@ -25,7 +25,7 @@ protected:
         services().gpgManager->initSdk();
     }
 
-    const JsonReader reader;
+    JsonReader reader;
 };
 
 TEST_F(ServicesTest, JsonBecomesValues) {
@@ -52,7 +52,8 @@ TEST_F(ServicesTest, BadJsonReadsAsEmpty) {
 }
 
 TEST_F(ServicesTest, ADictionaryHoldsOnlyTexts) {
-    const Value root = reader.getDictionaryFromJSON(jsonFile(R"({"no": null, "list": [null, -2.9, true, "x"]})")).value();
+    const Value root =
+        reader.getDictionaryFromJSON(jsonFile(R"({"no": null, "list": [null, -2.9, true, "x"]})")).value();
     EXPECT_FALSE(root.contains("no"));
     std::vector<std::string> texts;
     for (const Value& element : root["list"].asList())
@@ -91,10 +92,11 @@ TEST_F(ServicesTest, OnlyASignedInPlayerEarnsAchievementsAndScores) {
     EXPECT_FALSE(GPGSdk::isSignedIn);
     EXPECT_THAT(host->onlineGames().achievements, ElementsAre("first"));
     EXPECT_EQ(host->onlineGames().bestScores["coins"], 10u);
-    EXPECT_THAT(log.lines, ElementsAre("gpg: Initializing Services", "gpg: Uninitialized services, so creating", "gpg: Created",
-                            "gpg: StartAuthorizationUI", "gpg: Sign in finished with a result of 1", "gpg: Initializing Services",
-                            "gpg: Created", "gpg: Achievement unlocked", "gpg: High score submitted", "gpg: SignOut",
-                            "gpg: Sign out finished with a result of -3"));
+    EXPECT_THAT(log.lines,
+                ElementsAre("gpg: Initializing Services", "gpg: Uninitialized services, so creating", "gpg: Created",
+                            "gpg: StartAuthorizationUI", "gpg: Sign in finished with a result of 1",
+                            "gpg: Initializing Services", "gpg: Created", "gpg: Achievement unlocked",
+                            "gpg: High score submitted", "gpg: SignOut", "gpg: Sign out finished with a result of -3"));
 }
 
 TEST_F(ServicesTest, AFailedSignInOrFetchLeavesThePlayerUnknown) {

@@ -12,7 +12,6 @@ std::ostream& operator<<(std::ostream& out, const AnalyticsEvent& event) {
 }
 
 GameFixture::GameFixture() {
-    files::setRoot(assetFolder().string());
     files::setWritablePath(temporaryFolder.string());
     hostOptions.calendar = [this] { return now; };
     hostOptions.browser = [this](const std::string& url) { openedUrls.push_back(url); };
