@@ -1,0 +1,121 @@
+#include "engine/files/Files.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ProgressTimer.h"
+#include "support/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace torvane {
+namespace {
+
+class DrawingTest : public EngineFixture {
+protected:
+    DrawingTest() { director().setFrameSize({256, 144}); }
+
+    static Sprite* square(Node* parent, Vec2 centre, Color color, int z = 0) {
+        Sprite* sprite = parent->addChild(Sprite::create(pictures::white()), z);
+        sprite->setContentSize({200, 200});
+        sprite->setPosition(centre);
+        sprite->setColor(color);
+        return sprite;
+    }
+
+    /// Checks the colour drawn at each world point.
+    static void expectPixels(std::initializer_list<std::pair<Vec2, Color>> expected) {
+        const Image image = screenshot();
+        for (const auto& [point, color] : expected) {
+            const auto* pixel =
+                &image.pixels[4 * ((image.height - 1 - int(point.y / 8)) * image.width + int(point.x / 8))];
+            EXPECT_NEAR(pixel[0], color.r, 2) << point;
+            EXPECT_NEAR(pixel[1], color.g, 2) << point;
+            EXPECT_NEAR(pixel[2], color.b, 2) << point;
+        }
+    }
+};
+
+TEST_F(DrawingTest, OrderBlendingAndCascades) {
+    Sprite* parent = square(scene(), {200, 200}, colors::red);
+    square(parent, {200, 100}, colors::blue, -1);
+    square(scene(), {600, 200}, colors::green)->setGlobalZOrder(1);
+    square(scene(), {600, 200}, colors::red, 50);
+    square(scene(), {1000, 200}, colors::red);
+    square(scene(), {1000, 200}, colors::blue)->setBlend(Blend::additive);
+
+    Node* faded = scene()->addChild(Node::create());
+    faded->setOpacity(128);
+    faded->setColor(colors::red);
+    faded->setCascadeOpacityEnabled(true);
+    square(faded, {1400, 200}, colors::white)->setScaleX(-1);
+
+    expectPixels({{{250, 200}, colors::red},
+                  {{350, 200}, colors::blue},
+                  {{600, 200}, colors::green},
+                  {{1000, 200}, {255, 0, 255}},
+                  {{1400, 200}, {128, 128, 128}},
+                  {{200, 900}, colors::black}});
+}
+
+TEST_F(DrawingTest, ClipsFollowTransformsAndTheTimerFillsClockwise) {
+    Node* window = Node::create();
+    window->setContentSize({100, 50});
+    auto* clip = scene()->addChild(ClippingNode::create(window));
+    clip->setPosition(400, 400);
+    clip->setScale(-2, 2);
+    square(clip, {0, 0}, colors::white);
+
+    auto* timer = scene()->addChild(ProgressTimer::create(""));
+    timer->setFrame(pictures::white());
+    timer->setContentSize({400, 400});
+    timer->setPosition(1200, 400);
+    timer->setPercent(37.5f);
+
+    expectPixels({{{300, 450}, colors::white},
+                  {{300, 550}, colors::black},
+                  {{500, 450}, colors::black},
+                  {{1300, 500}, colors::white},
+                  {{1350, 350}, colors::white},
+                  {{1250, 250}, colors::black},
+                  {{1100, 500}, colors::black}});
+}
+
+TEST_F(DrawingTest, UniformsBelongToTheirNodeAndDefaultToZero) {
+    const auto look = [](std::optional<float> green) {
+        auto shader =
+            makeRef<Shader>("test", "uniform float u_green; void main() { gl_FragColor = vec4(1, u_green, 0, 1); }");
+        if (green)
+            shader->setUniform("u_green", *green);
+        return shader;
+    };
+    square(scene(), {200, 200}, colors::white)->setShader(look(1));
+    square(scene(), {600, 200}, colors::white)->setShader(look({}));
+    square(scene(), {1000, 200}, colors::white);
+    expectPixels({{{200, 200}, colors::yellow}, {{600, 200}, colors::red}, {{1000, 200}, colors::white}});
+}
+
+TEST_F(DrawingTest, BatchesMergeOnlyWhereTheOrderCannotShow) {
+    const Texture texture{Image{1, 1, {255, 255, 255, 255}}};
+    const SpriteFrame other{&texture, {0, 0, 1, 1}, {0, 0, 200, 200}, {200, 200}};
+    const auto batches = [] {
+        DrawList list;
+        list.reset(visibleSize());
+        director().draw(list);
+        return list.getBatches().size();
+    };
+    square(scene(), {200, 200}, colors::white);
+    square(scene(), {600, 200}, colors::white)->setFrame(other);
+    Sprite* last = square(scene(), {1000, 200}, colors::white);
+    EXPECT_EQ(batches(), 2);
+    last->setPositionX(700);
+    EXPECT_EQ(batches(), 3);
+}
+
+TEST_F(DrawingTest, AMissingPictureIsEmptyAndCounted) {
+    EXPECT_EQ(Sprite::create("no_such_picture.png")->getContentSize(), Size{});
+    EXPECT_EQ(Sprite::create("")->getContentSize(), Size{});
+    EXPECT_THAT(files::missingAssets(), testing::ElementsAre("no_such_picture.png"));
+}
+
+} // namespace
+} // namespace torvane
