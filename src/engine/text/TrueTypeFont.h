@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/text/Font.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace torvane {
+
+/// An outline font at one size, which draws each glyph when it is first asked for.
+class TrueTypeFont : public Font {
+public:
+    /// Throws `AssetError` when the file is no font.
+    TrueTypeFont(const std::string& path, int pixels);
+    ~TrueTypeFont() override;
+
+    const Glyph* findGlyph(char32_t character) const override;
+    float getKerning(char32_t first, char32_t second) const override;
+
+private:
+    struct Face;
+
+    Glyph render(char32_t character) const;
+
+    std::unique_ptr<Face> face;
+    mutable std::map<char32_t, Glyph> glyphs;
+    mutable std::deque<Texture> textures;
+};
+
+} // namespace torvane
