@@ -7,6 +7,7 @@
 
 namespace torvane {
 
+class EnemyFactory;
 class LevelScript;
 enum class LevelStage;
 
@@ -15,9 +16,11 @@ enum class LevelStage;
 class Enemies : public Node {
 public:
     static Enemies* create();
+    /// With other objects in place of the real enemies. The factory must outlive the node.
+    static Enemies* create(const EnemyFactory& factory);
     Enemies();
     ~Enemies() override;
-    void init();
+    void init(const EnemyFactory& enemyFactory);
 
     /// Plays the timeline as it stands, beside any earlier run of it.
     void dispatchEnemies();
@@ -32,6 +35,7 @@ private:
     void prepareNewSteps();
     void runTimeline();
 
+    const EnemyFactory* factory = nullptr;
     std::unique_ptr<LevelScript> script;
     std::size_t registeredGroups = 0;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "objects/Stage.h"
 
 namespace torvane {
 
 /// The named places where enemies enter, worked out from the visible size.
 /// Scripts are written for a view 1152 high, and their vertical offsets stretch with the real one.
 struct SpawnGrid {
-    static constexpr float designHeight = 1152;
     static constexpr float spawnX = 2448;         ///< The spawn line, right of the screen.
     static constexpr float verticalEntryX = 1648; ///< Where entries from above or below come in.
     static constexpr float seaFloorY = -100;      ///< Where jellyfish rise from.
@@ -27,7 +27,7 @@ struct SpawnGrid {
 
     float visibleHeight;
     float visibleWidth;
-    float heightScale = visibleHeight / designHeight;
+    float heightScale = visibleHeight / stage::designHeight;
     float laneHeight = visibleHeight / 13;
     float belowScreenY = -56.25f * heightScale;
     float aboveScreenY = 1208.25f * heightScale;
