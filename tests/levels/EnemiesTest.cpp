@@ -233,7 +233,8 @@ TEST_F(EnemiesTest, ABossLevelChangesTheMusicAndBringsItsBoss) {
         float bossAt;
         float musicAt;
     };
-    for (const Fight& fight : {Fight{20, "aimingCockBoss", 4.5f, 6}, {40, "bossFat", 4, 4}, {60, "boss1", 10, 10}, {80, "seaBoss", 4, 6}}) {
+    for (const Fight& fight :
+         {Fight{20, "aimingCockBoss", 4.5f, 6}, {40, "bossFat", 4, 4}, {60, "boss1", 10, 10}, {80, "seaBoss", 4, 6}}) {
         SCOPED_TRACE(fight.boss);
         stopMusic();
         playMusic("menu_music");
