@@ -38,10 +38,12 @@ void LevelScript::addLevel(int levelIndex) {
         &S::level81};
     static_assert(std::size(levels) == levelCount);
 
-    if (levelIndex < 0 || levelIndex > lastReservedIndex)
+    if (levelIndex < 0 || levelIndex > lastReservedIndex) {
         addAimingCock(testEnemyDelay, 1); // An empty sky to try things out in.
-    else if (levelIndex < levelCount)
-        (this->*levels[levelIndex])();
+    } else if (levelIndex < levelCount) {
+        const auto level = levels[levelIndex];
+        (this->*level)();
+    }
 }
 
 void LevelScript::addStage(LevelStage stage) {
