@@ -1,7 +1,6 @@
 #include "core/Game.h"
 
 #include "core/AnalysisManager.h"
-#include "core/AudioManager.h"
 
 namespace torvane {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AdsManager.h"
+#include "core/AudioManager.h"
 #include "core/GameManager.h"
 #include "core/ServiceManager.h"
 #include "platform/AnalyticsKit.h"
