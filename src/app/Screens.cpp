@@ -19,7 +19,14 @@ Scene* createScreen(Screen screen) {
 }
 
 void goToScreen(Screen screen) {
-    director().replaceScene(createScreen(screen));
+    Scene* scene = createScreen(screen);
+    scene->setTag(static_cast<int>(screen));
+    director().replaceScene(scene);
+}
+
+std::optional<Screen> runningScreen() {
+    const Scene* scene = director().getRunningScene();
+    return scene && scene->getTag() >= 0 ? std::optional(static_cast<Screen>(scene->getTag())) : std::nullopt;
 }
 
 } // namespace torvane

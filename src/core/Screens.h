@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace torvane {
 
 class Scene;
@@ -13,5 +15,8 @@ Scene* createScreen(Screen screen);
 
 /// Builds the screen now; it replaces the running one after the calling code has returned.
 void goToScreen(Screen screen);
+
+/// Empty while no screen is running.
+std::optional<Screen> runningScreen();
 
 } // namespace torvane

@@ -42,12 +42,6 @@ void TouchDispatcher::push(TouchPhase phase, int finger, Vec2 location) {
         queue.push_back({phase, finger, location});
 }
 
-void TouchDispatcher::cancelAll() {
-    std::erase_if(queue, [](const Input& input) { return input.phase == TouchPhase::began; });
-    for (const auto& [id, finger] : fingers)
-        push(TouchPhase::cancelled, id, finger.touch.location);
-}
-
 void TouchDispatcher::clear() {
     queue.clear();
     fingers.clear();
@@ -63,14 +57,18 @@ void TouchDispatcher::deliver(Node* scene, Node* overlay) {
     }
 }
 
-std::vector<TouchDispatcher::Claim> TouchDispatcher::listenersOf(Node* root) {
+std::vector<Node*> TouchDispatcher::listeningNodes(Node* root) {
     std::vector<Node*> nodes;
     if (root)
         collectInDrawingOrder(*root, nodes);
     std::ranges::stable_sort(nodes, {}, &Node::getGlobalZOrder);
+    std::ranges::reverse(nodes);
+    return nodes;
+}
 
+std::vector<TouchDispatcher::Claim> TouchDispatcher::listenersOf(Node* root) {
     std::vector<Claim> listeners;
-    for (Node* node : std::views::reverse(nodes))
+    for (Node* node : listeningNodes(root))
         for (TouchListener* listener : node->getTouchListeners())
             listeners.push_back({node, listener});
     std::ranges::stable_sort(listeners, {}, [](const Claim& claim) { return claim.listener->order; });

@@ -16,13 +16,14 @@ class TouchDispatcher {
 public:
     /// Moves of one finger that follow each other are merged, so a listener sees one summed move a frame.
     void push(TouchPhase phase, int finger, Vec2 location);
-    /// Cancels every finger that is down.
-    void cancelAll();
     /// Drops all fingers and queued input without telling anyone.
     void clear();
 
     /// `overlay` (may be null) lies above `scene`.
     void deliver(Node* scene, Node* overlay);
+
+    /// The nodes of a tree (which may be null) that have touch listeners, topmost drawn first.
+    static std::vector<Node*> listeningNodes(Node* root);
 
 private:
     struct Input {

@@ -1,0 +1,36 @@
+#include "desktop/Finger.h"
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+
+namespace torvane {
+
+void Finger::press(Vec2 where) {
+    if (!std::exchange(down, true))
+        director().touches().push(TouchPhase::began, id, place = where);
+}
+
+void Finger::moveTo(Vec2 where) {
+    if (down && where != place)
+        director().touches().push(TouchPhase::moved, id, place = where);
+}
+
+void Finger::lift() {
+    if (std::exchange(down, false))
+        director().touches().push(TouchPhase::ended, id, place);
+}
+
+void Finger::cancel() {
+    if (std::exchange(down, false))
+        director().touches().push(TouchPhase::cancelled, id, place);
+}
+
+void Finger::tap(Vec2 where) {
+    press(where);
+    lift();
+}
+
+void Finger::tap(const Node& node) { tap(node.convertToWorldSpace(node.getContentSize().center())); }
+
+} // namespace torvane

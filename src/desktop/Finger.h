@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace torvane {
+
+class Node;
+
+/// A finger that something other than a touch screen puts on the game: a key, the mouse, a pilot.
+class Finger {
+public:
+    explicit Finger(int id) : id(id) {}
+
+    int getId() const { return id; }
+    bool isDown() const { return down; }
+    Vec2 getPlace() const { return place; }
+
+    /// Each does nothing when the finger is not in the state for it.
+    void press(Vec2 where);
+    void moveTo(Vec2 where);
+    void lift();
+    void cancel();
+
+    void tap(Vec2 where);
+    /// Taps the centre of the node's content box.
+    void tap(const Node& node);
+
+private:
+    int id;
+    bool down = false;
+    Vec2 place;
+};
+
+} // namespace torvane

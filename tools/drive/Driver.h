@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/GameApplication.h"
+#include "desktop/services/DesktopServices.h"
+#include "drive/DriveOptions.h"
+#include "drive/Observer.h"
+#include "drive/Pilot.h"
+#include "engine/render/Window.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace torvane {
+
+/// Runs the real game without a person or a display, as fast as it can.
+class Driver {
+public:
+    explicit Driver(DriveOptions options);
+    ~Driver();
+
+    /// Plays to the end, then takes the game down and looks for leaks.
+    Report run();
+
+private:
+    /// The folder asked for, or a temporary one that goes with this.
+    struct SaveFolder {
+        explicit SaveFolder(const std::string& chosen);
+        ~SaveFolder();
+
+        std::filesystem::path path;
+        bool isTemporary;
+    };
+
+    Screen firstScreen() const;
+    void prepareSave() const;
+    void openFirstScreen();
+    void hirePilots();
+    bool isOver() const;
+    void tick();
+    void dressNewScene();
+    void takeDueShots();
+
+    DriveOptions options;
+    Report report;
+    SaveFolder saveFolder;
+    DesktopServices services;
+    std::unique_ptr<GameApplication> application;
+    std::optional<Window> window;
+    Observer observer{report};
+    std::vector<std::unique_ptr<Pilot>> pilots;
+    WeakRef<Scene> dressedScene;
+};
+
+} // namespace torvane

@@ -1,0 +1,90 @@
+#include "drive/Observer.h"
+
+#include "core/Events.h"
+#include "core/Game.h"
+#include "core/Screens.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "levels/LevelEvents.h"
+#include "objects/GameObject.h"
+#include "objects/PhysicsBody.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+
+#include <bit>
+
+namespace torvane {
+namespace {
+
+/// Long enough for the stars to land and the bonus to be counted up.
+constexpr double settlingSeconds = 10;
+
+} // namespace
+
+Observer::Observer(Report& target) : report(target) {
+    listeners = {
+        subscribe(events::timelineStarted, [this] { timelineSeconds = 0; }),
+        subscribe(events::enemySpawned, [this](std::string_view name) { ++report.spawned[std::string(name)]; }),
+        subscribe(events::levelComplete, [this] { report.levelCompleteAt = report.levelCompleteAt.value_or(timelineSeconds); }),
+        subscribe(events::showWinScreen, [this] { endLevel("won"); }),
+        subscribe(events::tookanDied, [this] {
+            if (++birdsLost == game().tookanNormalizedHps.size())
+                endLevel("lost");
+        }),
+    };
+}
+
+void Observer::watch() {
+    if (watchedScene != director().getRunningScene()) {
+        watchedScene = director().getRunningScene();
+        if (runningScreen() == Screen::game)
+            beginLevel();
+    }
+    if (!director().isPaused())
+        timelineSeconds += director().getFrameInterval() * director().getFrameTimeScale();
+    if (runningScreen() == Screen::game && !levelEndedAt)
+        report.coins = game().levelCoins;
+    hashState();
+}
+
+bool Observer::hasLevelSettled() const { return levelEndedAt && report.seconds >= *levelEndedAt + settlingSeconds; }
+
+void Observer::beginLevel() {
+    birdsLost = 0;
+    levelEndedAt.reset();
+    report.levelCompleteAt.reset();
+    report.outcome = "stopped";
+    report.stars = 0;
+}
+
+void Observer::endLevel(const char* outcome) {
+    if (levelEndedAt)
+        return;
+    levelEndedAt = report.seconds;
+    report.outcome = outcome;
+    report.coins = game().levelCoins;
+    if (report.outcome == "won")
+        report.stars = game().starsFor(game().currentLevel, report.coins);
+}
+
+void Observer::hashState() {
+    hash(randomFingerprint());
+    hash(static_cast<std::uint32_t>(saved().coins.value));
+    hash(static_cast<std::uint32_t>(game().levelCoins));
+    for (b2Body* body = game().physicsWorld->GetBodyList(); body; body = body->GetNext()) {
+        hash(std::bit_cast<std::uint64_t>(std::array{body->GetPosition().x, body->GetPosition().y}));
+        if (const GameObject* owner = PhysicsBody::ownerOf(body))
+            hash(std::bit_cast<std::uint32_t>(owner->hp));
+    }
+    if (runningScreen() == Screen::game)
+        for (const float* health : game().tookanNormalizedHps)
+            hash(std::bit_cast<std::uint32_t>(*health));
+}
+
+void Observer::hash(std::uint64_t value) {
+    report.stateHash = std::rotl((report.stateHash ^ value) * 0x9e3779b97f4a7c15, 31);
+}
+
+} // namespace torvane

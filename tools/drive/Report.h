@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torvane {
+
+/// What a run found out; docs/driver.md explains each key.
+struct Report {
+    std::string outcome = "stopped";
+    std::string scene;
+    double seconds = 0;
+    std::optional<double> levelCompleteAt;
+    std::map<std::string, int> spawned;
+    int coins = 0;
+    int stars = 0;
+    std::optional<std::map<int, int>> plays;
+    std::vector<std::string> missingAssets;
+    int leakedNodes = 0;
+    int leakedBodies = 0;
+    double preloadMs = 0;
+    double startMs = 0;
+    std::vector<float> tickMs;
+    std::vector<float> frameMs;
+    int drawCallsMax = 0;
+    std::uint64_t stateHash = 0;
+
+    /// One line.
+    std::string toJson() const;
+};
+
+} // namespace torvane

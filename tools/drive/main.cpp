@@ -1,0 +1,22 @@
+#include "drive/Driver.h"
+#include "engine/base/Log.h"
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    using namespace torvane;
+
+    DriveOptions options;
+    CommandLine commandLine("torvane-drive", "Plays Torvane Skirmish without a person, and prints a report as JSON.", options);
+    options.describeTo(commandLine);
+    if (const auto status = commandLine.parse(argc, argv))
+        return *status;
+
+    try {
+        fmt::print("{}\n", Driver(std::move(options)).run().toJson());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        logError("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
