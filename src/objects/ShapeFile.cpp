@@ -55,13 +55,19 @@ Vec2 getAnchorPointForBodyFromPhysicsEditor(const Value& file, std::string_view 
     return file["bodies"][bodyName]["anchorpoint"].asPoint();
 }
 
-Vec2 getSomePointForBodyFromPhysicsEditor(const Value& file, std::string_view bodyName, std::string_view fixtureId,
-                                          float factor) {
-    Vec2 point;
+std::vector<Vec2> getPointsForBodyFromPhysicsEditor(const Value& file, std::string_view bodyName,
+                                                    std::string_view fixtureId, float factor) {
+    std::vector<Vec2> points;
     for (const Value& fixture : fixturesOf(file, bodyName))
         if (fixture["id"].asString() == fixtureId)
-            point = fixture["circle"]["position"].asPoint() * factor;
-    return point;
+            points.push_back(fixture["circle"]["position"].asPoint() * factor);
+    return points;
+}
+
+Vec2 getSomePointForBodyFromPhysicsEditor(const Value& file, std::string_view bodyName, std::string_view fixtureId,
+                                          float factor) {
+    const std::vector<Vec2> points = getPointsForBodyFromPhysicsEditor(file, bodyName, fixtureId, factor);
+    return points.empty() ? Vec2{} : points.back();
 }
 
 } // namespace torvane

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 
 #include <string_view>
+#include <vector>
 
 class b2CircleShape;
 class b2PolygonShape;
@@ -25,7 +26,11 @@ b2FixtureDef getFixtureDefsFromPhysicsEditor(const Value& file, std::string_view
 /// As a share of the body's picture.
 Vec2 getAnchorPointForBodyFromPhysicsEditor(const Value& file, std::string_view bodyName);
 
-/// The centre of a circle fixture in pixels from the anchor, times `factor`; the origin when there is none.
+/// The centres of all circle fixtures of that id, in pixels from the anchor, times `factor`.
+std::vector<Vec2> getPointsForBodyFromPhysicsEditor(const Value& file, std::string_view bodyName,
+                                                    std::string_view fixtureId, float factor);
+
+/// The last of those; the origin when there is none.
 Vec2 getSomePointForBodyFromPhysicsEditor(const Value& file, std::string_view bodyName, std::string_view fixtureId,
                                           float factor);
 
