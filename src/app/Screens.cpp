@@ -4,6 +4,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/GameScene.h"
 
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,8 @@ namespace torvane {
 
 Scene* createScreen(Screen screen) {
     switch (screen) {
+    case Screen::game:
+        return GameScene::createScene();
     default:
         break;
     }

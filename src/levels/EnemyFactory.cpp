@@ -1,6 +1,7 @@
 #include "levels/EnemyFactory.h"
 
 #include "objects/GameObject.h"
+#include "player/pickups/Coin.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -54,8 +55,10 @@ void EnemyFactory::createBoss1Body(GameObject& /*boss*/) const {
     failForWantOfClass("boss1");
 }
 
-Node* EnemyFactory::createCoin(float /*value*/, float /*scrollFactor*/) const {
-    failForWantOfClass("coin");
+Node* EnemyFactory::createCoin(float value, float scrollFactor) const {
+    Coin* coin = Coin::create(value, Coin::frames, false);
+    coin->scrollSpeed = scrollFactor;
+    return coin;
 }
 
 } // namespace torvane

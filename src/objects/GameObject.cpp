@@ -43,6 +43,10 @@ void GameObject::setObjectType(std::string_view typeName) {
         objectType = static_cast<ObjectType>(found - objectTypeNames.begin());
 }
 
+std::string_view GameObject::getObjectTypeName() const {
+    return objectTypeNames.at(objectType);
+}
+
 const Value& GameObject::entry(std::string_view key) const {
     return (*definition)[key];
 }

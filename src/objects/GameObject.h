@@ -64,6 +64,7 @@ public:
 
     /// From the name of an `ObjectType`; any other text changes nothing.
     void setObjectType(std::string_view typeName);
+    std::string_view getObjectTypeName() const;
     bool isShield() const { return objectType == e_enemyShieldCircle || objectType == e_enemyShieldFlat; }
     /// The entry of the object's definition under that key.
     const Value& entry(std::string_view key) const;

@@ -25,6 +25,10 @@ Node* gameLayer() {
     return childOf(director().getRunningScene(), gameLayerName);
 }
 
+Node* background() {
+    return childOf(gameLayer(), backgroundName);
+}
+
 Node* flock() {
     return childOf(gameLayer(), flockName);
 }

@@ -8,7 +8,8 @@ class Node;
 
 /// The named nodes of the running level, through which its actors find each other:
 ///
-///     scene > "GameLayer" > "player"
+///     scene > "GameLayer" > "background"
+///                         > "player"
 ///                         > "entities" > one node for each `Layer`
 ///                         > "foreground" > "hud"
 ///
@@ -16,6 +17,7 @@ class Node;
 namespace torvane::stage {
 
 inline constexpr const char* gameLayerName = "GameLayer";
+inline constexpr const char* backgroundName = "background";
 inline constexpr const char* flockName = "player";
 inline constexpr const char* entitiesName = "entities";
 inline constexpr const char* foregroundName = "foreground";
@@ -27,6 +29,7 @@ enum class Layer { stuffUnder, enemies, explosion, stuffParticle, stuffSpine, st
 const char* layerName(Layer layer);
 
 Node* gameLayer();
+Node* background();
 Node* flock();
 Node* entities();
 Node* layer(Layer which);
