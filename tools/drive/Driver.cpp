@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "desktop/Folders.h"
+#include "drive/LevelPilot.h"
 #include "drive/MonkeyPilot.h"
 #include "drive/ScriptPilot.h"
 #include "engine/base/Random.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "objects/B2DebugDrawLayer.h"
 #include "objects/PhysicsBody.h"
+#include "player/Player.h"
+#include "player/Tookan.h"
 
 #include <chrono>
 #include <limits>
@@ -134,8 +137,20 @@ void Driver::openFirstScreen() {
 void Driver::hirePilots() {
     if (!options.script.empty())
         pilots.push_back(std::make_unique<ScriptPilot>(options.script));
-    if (options.pilot == PilotKind::monkey)
+    const bool needsPilot = firstScreen() == Screen::game && options.script.empty();
+    switch (options.pilot.value_or(needsPilot ? PilotKind::automatic : PilotKind::none)) {
+    case PilotKind::none:
+        break;
+    case PilotKind::idle:
+        pilots.push_back(std::make_unique<LevelPilot>(LevelPilot::Zeal::idle));
+        break;
+    case PilotKind::automatic:
+        pilots.push_back(std::make_unique<LevelPilot>(LevelPilot::Zeal::keen));
+        break;
+    case PilotKind::monkey:
         pilots.push_back(std::make_unique<MonkeyPilot>(options.seed));
+        break;
+    }
 }
 
 bool Driver::isOver() const {
@@ -165,6 +180,9 @@ void Driver::dressNewScene() {
     Scene* scene = director().getRunningScene();
     if (std::exchange(dressedScene, scene) == scene)
         return;
+    if (const Player* flock = Thumbs::flock(); flock && options.invincible)
+        for (Tookan* bird : flock->tookans)
+            bird->setInvulnerable(true);
     if (options.hitBoxes)
         scene->addChild(B2DebugDrawLayer::create(*game().physicsWorld), aboveEverything);
 }
