@@ -42,8 +42,12 @@ void Entities::init() {
     scheduleUpdate();
 }
 
+float Entities::offsetFor(float flockY) {
+    return (visibleSize().height / 2 - flockY) * parallax;
+}
+
 void Entities::update(float) {
-    setPositionY((visibleSize().height / 2 - stage::flockPosition().y) * parallax);
+    setPositionY(offsetFor(stage::flockPosition().y));
 }
 
 ParticleSystem* Entities::createBubbleParticle() {

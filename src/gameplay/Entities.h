@@ -13,6 +13,8 @@ public:
     static Entities* create() { return make<Entities>(); }
     void init();
     void update(float dt) override;
+    /// How far up the layers have slid when the flock is at that height.
+    static float offsetFor(float flockY);
 
 private:
     static ParticleSystem* createBubbleParticle();

@@ -122,6 +122,10 @@ void Player::update(float dt) {
                 std::min(std::max(getPositionY(), screenMargin), visibleSize().height - screenMargin));
 }
 
+Vec2 Player::dragFor(Vec2 velocity) const {
+    return mix(steerVelocity, velocity, 1 / steeringResponse) / steeringGain();
+}
+
 void Player::glide(float frames) {
     steerVelocity = mix(steerVelocity, steerDelta * steeringGain(), steeringResponse);
     steerDelta = {};

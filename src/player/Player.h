@@ -28,6 +28,8 @@ public:
 
     Tookan* getFlyingTookan() const { return tookans[currentTookanIndex]; }
     void pickTookan(int index);
+    /// The move of the steering finger that makes `steerVelocity` this in the next frame.
+    Vec2 dragFor(Vec2 velocity) const;
     /// The puff in which one bird turns into another.
     static ParticleSystem* createPoofParticle();
 

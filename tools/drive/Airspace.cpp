@@ -43,7 +43,8 @@ void Airspace::scanBodies() {
         const CollisionFilter role = PhysicsBody::filterOf(fixture);
         const Rect seen = worldBoundsOf(*fixture);
         Blip blip{.bounds = {seen.origin() + worldToLayers, seen.size()},
-                  .hurts = role.meets(collision::playerBody) && owner->damageType != e_noContactDamage && owner->damage > 0,
+                  .hurts =
+                      role.meets(collision::playerBody) && owner->damageType != e_noContactDamage && owner->damage > 0,
                   .canBeShot = role.meets(collision::playerBullet) && owner->objectType == e_enemy && owner->hp > 0,
                   .hitPoints = owner->hp,
                   .worth = owner->coin};
@@ -53,7 +54,8 @@ void Airspace::scanBodies() {
         const Vec2 centre = blip.bounds.center();
         tracks[body] = {owner, centre};
         const auto track = earlier.find(body);
-        if (track != earlier.end() && track->second.owner == owner && centre.distanceTo(track->second.centre) < fastestStep)
+        if (track != earlier.end() && track->second.owner == owner &&
+            centre.distanceTo(track->second.centre) < fastestStep)
             blip.velocity = centre - track->second.centre;
         if (seen.intersects(screen))
             blips.push_back(blip);
@@ -62,10 +64,9 @@ void Airspace::scanBodies() {
 
 void Airspace::scanPickups() {
     pickups.clear();
-    for (const stage::Layer layer : {stage::Layer::stuffUnder, stage::Layer::stuffOver, stage::Layer::collectableManager})
-        for (const Node* child : stage::layer(layer)->getChildren())
-            if (const auto* pickup = dynamic_cast<const Collectable*>(child); pickup && !pickup->isAcquired)
-                pickups.push_back(pickup->getPosition());
+    for (const Node* child : stage::layer(stage::Layer::stuffOver)->getChildren())
+        if (const auto* pickup = dynamic_cast<const Collectable*>(child); pickup && !pickup->isAcquired)
+            pickups.push_back(pickup->getPosition());
 }
 
 } // namespace torvane
