@@ -101,14 +101,15 @@ void PageView::drag(const Touch& touch) {
 }
 
 void PageView::letGo() {
-    const float from = *grabbedAtX;
+    const float x = inner->getPositionX();
+    // After a mere tap on moving pages they carry on the way they were going.
+    const float from = std::abs(x - *grabbedAtX) < dragThreshold ? restingX(currentPage) : *grabbedAtX;
     grabbedAtX.reset();
     if (!unsettled)
         return;
-    const float x = inner->getPositionX();
     const float place = x / restingX(1);
-    const float page = x < from ? std::ceil(place - turnShare) : x > from ? std::floor(place + turnShare) : place;
-    glideTo(std::clamp(static_cast<int>(std::lround(page)), 0, getPageCount() - 1));
+    const float page = x < from ? std::ceil(place - turnShare) : std::floor(place + turnShare);
+    glideTo(std::clamp(static_cast<int>(page), 0, getPageCount() - 1));
 }
 
 void PageView::glideTo(int page) {
