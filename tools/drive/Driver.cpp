@@ -1,7 +1,6 @@
 #include "drive/Driver.h"
 
 #include "core/Game.h"
-#include "desktop/Folders.h"
 #include "drive/LevelPilot.h"
 #include "drive/MonkeyPilot.h"
 #include "drive/ScriptPilot.h"
@@ -73,7 +72,7 @@ Driver::Driver(DriveOptions chosen)
                 .browser = [](const std::string&) {}}),
       application(GameApplication::create(services, {.firstScreen = std::nullopt, .language = options.language})) {
     seedRandom(options.seed);
-    files::setRoot(findAssetFolder().string());
+    files::clearMissingAssets();
     files::setWritablePath(saveFolder.path.string());
     director().setFrameSize(options.size);
     if (options.draw || !options.shots.empty())
@@ -101,7 +100,9 @@ Report Driver::run() {
     return report;
 }
 
-Screen Driver::firstScreen() const { return options.screen.value_or(options.level ? Screen::game : Screen::logo); }
+Screen Driver::firstScreen() const {
+    return options.screen.value_or(options.level ? Screen::game : Screen::logo);
+}
 
 void Driver::prepareSave() const {
     if (options.progress)
@@ -154,9 +155,11 @@ void Driver::hirePilots() {
 }
 
 bool Driver::isOver() const {
-    const double limit = options.seconds.value_or(options.campaign ? std::numeric_limits<double>::max() : defaultSeconds);
+    const double limit =
+        options.seconds.value_or(options.campaign ? std::numeric_limits<double>::max() : defaultSeconds);
     const bool playsOneLevel = firstScreen() == Screen::game && options.pilot != PilotKind::monkey;
-    return report.seconds >= limit || director().hasEnded() || (playsOneLevel && observer.hasLevelSettled() && options.shots.empty());
+    return report.seconds >= limit || director().hasEnded() ||
+           (playsOneLevel && observer.hasLevelSettled() && options.shots.empty());
 }
 
 void Driver::tick() {
@@ -168,9 +171,9 @@ void Driver::tick() {
     report.seconds = static_cast<double>(report.tickMs.size()) / ticksPerSecond;
     if (options.draw) {
         report.frameMs.push_back(report.tickMs.back() + millisecondsFor([this] {
-            report.drawCallsMax = std::max(report.drawCallsMax, window->draw());
-            window->finish();
-        }));
+                                     report.drawCallsMax = std::max(report.drawCallsMax, window->draw());
+                                     window->finish();
+                                 }));
     }
     observer.watch();
     takeDueShots();
@@ -188,7 +191,8 @@ void Driver::dressNewScene() {
 }
 
 void Driver::takeDueShots() {
-    for (auto& shots = options.shots; !shots.empty() && shots.begin()->first <= report.seconds; shots.erase(shots.begin())) {
+    for (auto& shots = options.shots; !shots.empty() && shots.begin()->first <= report.seconds;
+         shots.erase(shots.begin())) {
         window->draw();
         if (!window->readPixels().save(shots.begin()->second))
             throw std::runtime_error("cannot write " + shots.begin()->second);

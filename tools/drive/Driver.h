@@ -17,6 +17,7 @@ namespace torvane {
 /// Runs the real game without a person or a display, as fast as it can.
 class Driver {
 public:
+    /// Needs the asset folder to be set.
     explicit Driver(DriveOptions options);
     ~Driver();
 

@@ -1,5 +1,7 @@
+#include "desktop/Folders.h"
 #include "drive/Driver.h"
 #include "engine/base/Log.h"
+#include "engine/files/Files.h"
 
 #include <cstdlib>
 
@@ -7,12 +9,14 @@ int main(int argc, char** argv) {
     using namespace torvane;
 
     DriveOptions options;
-    CommandLine commandLine("torvane-drive", "Plays Torvane Skirmish without a person, and prints a report as JSON.", options);
+    CommandLine commandLine("torvane-drive", "Plays Torvane Skirmish without a person, and prints a report as JSON.",
+                            options);
     options.describeTo(commandLine);
     if (const auto status = commandLine.parse(argc, argv))
         return *status;
 
     try {
+        files::setRoot(findAssetFolder().string());
         fmt::print("{}\n", Driver(std::move(options)).run().toJson());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
