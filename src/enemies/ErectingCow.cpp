@@ -1,0 +1,95 @@
+#include "enemies/ErectingCow.h"
+
+#include "core/Game.h"
+#include "engine/particles/ParticleSystem.h"
+#include "objects/B2Component.h"
+
+namespace torvane {
+namespace {
+
+constexpr Breed cow{"erectingCow", e_instantDamage, {Debris::chunks, "steak_particle.png", 5, 10, 100}, "moo_splat"};
+
+/// Carries the calm cow that has died.
+constexpr Event<const ErectingCow*> cowRage{"cowRage"};
+
+constexpr const char* look = "bodyAnimation";
+constexpr float rageLifeTime = 10;
+
+constexpr ParticleSettings poof{
+    .total = 70,
+    .duration = 0.05f,
+    .rate = 1000,
+    .life = 0.5f,
+    .angle = {0, 360},
+    .speed = {50, 10},
+    .positionVariance = {5, 5},
+    .startSize = {0, 5},
+    .endSize = 50,
+    .startColor = opaqueWhite,
+    .endColor = {1, 1, 1, 0},
+    .startSpin = {0, 180},
+    .endSpin = {0, 180},
+    .space = ParticleSpace::relative,
+    .autoRemove = true,
+};
+
+} // namespace
+
+void ErectingCow::init(VariationEnum, std::string_view) {
+    define(cow, "AINormal");
+    diesOnBirds = true;
+    looks = {look};
+    addLoop(look);
+    listen(cowRage, [this](const ErectingCow* dead) {
+        if (dead->spawnId == spawnId && dead != this && !isRaging)
+            rageNow();
+    });
+}
+
+void ErectingCow::sendEventToOtherCows() {
+    dispatch(cowRage, this);
+}
+
+void ErectingCow::rageNow() {
+    isRaging = true;
+    setObjectHp(2 * maxHp);
+    replaceBody("stage2");
+    replaceLook(
+        AnimationComponent::createMainAnimation(this, "bodyAnimationTransition", {.onDone = [this] { charge(); }}));
+    removeComponent(aiName);
+}
+
+void ErectingCow::charge() {
+    replaceLook(AnimationComponent::createMainAnimation(this, "bodyAnimationRage"));
+    if (game().isMemoryGame)
+        return;
+
+    runAction(after(rageLifeTime, [this] { Explosion(); }));
+    placeParticles(ParticleSystem::create("smoke_white.png", poof), getPosition())->setScale(4);
+    replaceBody("stage3");
+    aiName = "AIRage";
+    addMovement();
+}
+
+void ErectingCow::replaceBody(const char* bodyKey) {
+    removeComponent(bodyName);
+    B2Component* body = B2Component::createBody(this, bodyKey);
+    body->setName(bodyName);
+    addComponent(body);
+}
+
+void ErectingCow::replaceLook(AnimationComponent* animation) {
+    removeComponent(look);
+    animation->setName(look);
+    addComponent(animation);
+}
+
+void ErectingCow::Explosion() {
+    stopListening(cowRage);
+    if (!isRaging)
+        sendEventToOtherCows();
+    stopAllActions();
+    Enemy::Explosion();
+}
+
+} // namespace torvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace torvane {
+
+/// A jellyfish with a second, wider body that only birds meet. While one touches it, lightning crackles toward the
+/// flock.
+class Jellyfish : public Enemy {
+public:
+    enum VariationEnum { e_jellyfish };
+
+    static Jellyfish* create(VariationEnum kind, std::string_view movementName) {
+        return make<Jellyfish>(kind, movementName);
+    }
+    void init(VariationEnum kind, std::string_view movementName);
+
+    void BeginContact(GameObject* other, b2Contact* contact) override;
+    void EndContact(GameObject* other, b2Contact* contact) override;
+
+private:
+    void addBody() override;
+    void act() override;
+    void Explosion() override;
+    void addLightning();
+
+    /// Has the lightning go at the end of its present loop.
+    bool stopLightning = false;
+};
+
+} // namespace torvane
