@@ -2,6 +2,7 @@
 
 #include "core/Events.h"
 #include "core/Game.h"
+#include "core/SpecialLevels.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/AssetError.h"
 #include "engine/scene/Director.h"
@@ -13,8 +14,6 @@
 namespace torvane {
 namespace {
 
-constexpr int birdSwitchTutorialIndex = 3;
-constexpr int powerUpTutorialIndex = 5;
 constexpr int secondSniperLesson = 2;
 
 // Layers stack in the order of their names, except that these lie behind: they would hide whatever comes with them.
@@ -55,13 +54,13 @@ void Enemies::init(const EnemyFactory& enemyFactory) {
     script->addLevel(levelIndex);
     prepareNewSteps();
 
-    if (levelIndex == LevelScript::sniperTutorialIndex)
+    if (levelIndex == sniperLesson)
         listenForSniperTutorial();
-    if (levelIndex == LevelScript::bossRushIndex)
+    if (levelIndex == bossRushLevel)
         listenForBossRush();
 
-    const bool waitsForTutorial = levelIndex == birdSwitchTutorialIndex || levelIndex == powerUpTutorialIndex;
-    if (waitsForTutorial || levelIndex == LevelScript::sniperTutorialIndex)
+    const bool waitsForTutorial = levelIndex == birdSwitchLesson || levelIndex == powerUpLesson;
+    if (waitsForTutorial || levelIndex == sniperLesson)
         listen(events::dispatchEnemies, [this] { dispatchEnemies(); });
     if (!waitsForTutorial)
         dispatchEnemies();

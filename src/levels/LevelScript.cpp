@@ -1,5 +1,7 @@
 #include "levels/LevelScript.h"
 
+#include "core/SpecialLevels.h"
+
 namespace torvane {
 namespace {
 
@@ -12,10 +14,10 @@ constexpr float testEnemyDelay = 1000;
 LevelScript LevelScript::wholeLevel(int levelIndex, Size visibleSize) {
     LevelScript script(visibleSize);
     script.addLevel(levelIndex);
-    if (levelIndex == sniperTutorialIndex) {
+    if (levelIndex == sniperLesson) {
         for (LevelStage stage : {LevelStage::secondTargets, LevelStage::afterSniperTutorial})
             script.addStage(stage);
-    } else if (levelIndex == bossRushIndex) {
+    } else if (levelIndex == bossRushLevel) {
         for (LevelStage stage : {LevelStage::bossFat, LevelStage::boss1, LevelStage::seaBoss, LevelStage::finalBoss})
             script.addStage(stage);
     }

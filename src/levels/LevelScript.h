@@ -11,8 +11,6 @@ enum class LevelStage { secondTargets, afterSniperTutorial, bossFat, boss1, seaB
 /// `listArrivals(LevelScript::wholeLevel(index, size))` counts a level without playing it.
 class LevelScript : public WaveBuilder {
 public:
-    static constexpr int sniperTutorialIndex = 9;
-    static constexpr int bossRushIndex = 80;
     static constexpr int levelCount = 81;
 
     /// The opening of a level and all its later stages, back to back.
