@@ -20,7 +20,8 @@ inline constexpr std::string_view englishHandwritten = "comic.fnt";
 inline constexpr std::string_view persian = "lmntestbm.fnt";
 inline constexpr std::string_view persianOutlined = "lmntestbm_outline.fnt";
 inline constexpr std::string_view persianNumbers = "lmntestbm_number.fnt";
-inline constexpr std::string_view segments = "digital7.fnt";
+/// The figures of the upgrade screen, in every language.
+inline constexpr std::string_view stats = "digital7.fnt";
 } // namespace fonts
 
 namespace colors {

@@ -1,6 +1,5 @@
 #include "ui_kit/VideoOffer.h"
 
-#include "core/AudioManager.h"
 #include "core/Events.h"
 #include "core/Game.h"
 #include "engine/actions/Actions.h"

@@ -4,6 +4,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ProgressTimer.h"
 #include "support/EngineFixture.h"
+#include "support/Pixels.h"
 
 #include <gmock/gmock.h>
 
@@ -26,11 +27,10 @@ protected:
     static void expectPixels(std::initializer_list<std::pair<Vec2, Color>> expected) {
         const Image image = screenshot();
         for (const auto& [point, color] : expected) {
-            const auto* pixel =
-                &image.pixels[4 * ((image.height - 1 - int(point.y / 8)) * image.width + int(point.x / 8))];
-            EXPECT_NEAR(pixel[0], color.r, 2) << point;
-            EXPECT_NEAR(pixel[1], color.g, 2) << point;
-            EXPECT_NEAR(pixel[2], color.b, 2) << point;
+            const Color pixel = colorAt(image, point);
+            EXPECT_NEAR(pixel.r, color.r, 2) << point;
+            EXPECT_NEAR(pixel.g, color.g, 2) << point;
+            EXPECT_NEAR(pixel.b, color.b, 2) << point;
         }
     }
 };

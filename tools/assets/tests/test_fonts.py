@@ -79,6 +79,14 @@ class FontsTest(unittest.TestCase):
             words = words[count:]
         self.assertEqual(words, [])
 
+    def test_a_gaf_joins_like_a_kaf_and_has_its_bar_above(self):
+        built = self.build('[key]\nen = "x"\nfa = "گل بگو برگ سگ"\nar = "کل بکو برک سک"')
+        gafs, kafs = (np.asarray(built.draw(line)) > 127 for line in built.texts["key"][1:])
+        self.assertEqual(gafs.shape, kafs.shape)
+        self.assertFalse((kafs & ~gafs).any())
+        bar_rows = np.flatnonzero((gafs & ~kafs).sum(axis=1) > STYLE.em / 4)
+        self.assertLess(bar_rows.max(), STYLE.baseline - 0.7 * STYLE.em)
+
     def test_the_table_holds_every_form_of_both_alphabets(self):
         code = Code(Face(STYLE.face), STYLE)
         letters = [*"ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىيپچژکگی", "لا", "لأ", "لإ", "لآ", "اً"]

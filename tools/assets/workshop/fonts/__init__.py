@@ -20,14 +20,12 @@ ARABIC = Style(_FACES / "opentype/lemonada/Lemonada-SemiBold.otf", size=160, em=
 
 _ASCII = "".join(map(chr, range(0x20, 0x7F)))
 _ENGLISH = _ASCII + "‘’“”…–—×é"
-_SEGMENTS = " +-./:%0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
 
 _LATIN_FONTS = {
     "showcard_gothic_font": (DISPLAY, _ENGLISH),
     "showcard_gothic_font_outline": (replace(DISPLAY, em=68, baseline=66, outline=6, tracking=4), _ENGLISH),
     "comic": (Style(_COMIC, size=72, em=76, line_height=80, baseline=62), _ENGLISH),
-    "digital7": (Style(_FACES / "truetype/dseg/DSEG14Modern-Bold.ttf", size=110, em=70, line_height=110, baseline=90,
-                       stretch=0.85), _SEGMENTS),
+    "digital7": (replace(DISPLAY, size=110, em=72, line_height=110, baseline=80, outline=5, tracking=3), _ASCII),
 }
 # These show numbers and no words.
 _COUNTER = replace(ARABIC, face=DISPLAY.face, em=90, baseline=98)

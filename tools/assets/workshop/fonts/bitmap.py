@@ -25,15 +25,14 @@ class Style:
     baseline: int  # From the top of the line.
     outline: float = 0
     tracking: int = 0
-    stretch: float = 1
 
     def scale(self, face):
-        """Pixels to one unit of the face, as (x, y)."""
-        return self.stretch * self.em / face.em, self.em / face.em
+        """Pixels to one unit of the face."""
+        return self.em / face.em
 
     def advance(self, face, figure):
         # Rounded down, so that joined letters never part.
-        return math.floor(figure.advance * self.scale(face)[0]) + self.tracking
+        return math.floor(figure.advance * self.scale(face)) + self.tracking
 
 
 def build_font(name, style, face, figures, kernings=()):
@@ -52,7 +51,7 @@ def build_font(name, style, face, figures, kernings=()):
                      f"xoffset={left + style.tracking // 2} yoffset={style.baseline + top} "
                      f"xadvance={style.advance(face, figures[code])} page=0")
     for first, second, amount in kernings:
-        if pixels := round(amount * style.scale(face)[0]):
+        if pixels := round(amount * style.scale(face)):
             lines.append(f"kerning first={first} second={second} amount={pixels}")
 
     png = io.BytesIO()
@@ -68,8 +67,7 @@ def _draw(style, face, figure):
 
     def trace(surface):
         pen = cairo.Context(surface)
-        x_scale, y_scale = style.scale(face)
-        pen.scale(x_scale, -y_scale)
+        pen.scale(style.scale(face), -style.scale(face))
         for operation, coordinates in outline:
             getattr(pen, operation)(*coordinates)
         pen.identity_matrix()

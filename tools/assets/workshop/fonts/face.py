@@ -12,6 +12,11 @@ _LEFT_TO_RIGHT, _RIGHT_TO_LEFT = 4, 5
 _REMOVE_INVISIBLE_CHARACTERS = 8
 _MISSING_GLYPH = 0
 
+# The Persian gaf is a kaf with a bar over it. Debian's Lemonada has the bar beside the letter, which breaks the join to
+# the next one, so every gaf is put together here. The bar has a glyph number of our own.
+_GAF, _KAF, _GAF_BAR = "گ", "ک", -1
+_GAF_BAR_GAP, _GAF_BAR_SCALE = 0.06, 0.85  # The gap is in ems.
+
 
 class Figure(NamedTuple):
     """What one slot of a bitmap font draws: a glyph and its marks, as (glyph, x, y), and the pen's advance."""
@@ -61,6 +66,15 @@ def _harfbuzz():
     return library
 
 
+def _points(path):
+    return [point for _, values in path for point in zip(values[::2], values[1::2])]
+
+
+def _moved(path, x, y, then_scale=1):
+    return [(name, tuple((value + (x, y)[axis % 2]) * then_scale for axis, value in enumerate(values)))
+            for name, values in path]
+
+
 class Face:
     """Lengths are in the face's own units, `em` of them to the font size, with y up."""
 
@@ -77,24 +91,16 @@ class Face:
 
     def shape(self, run, right_to_left=False):
         """The figures of a run of one direction, from left to right."""
-        hb, buffer = self._hb, self._buffer
-        hb.hb_buffer_clear_contents(buffer)
-        hb.hb_buffer_add_utf32(buffer, run.encode("utf-32-le"), len(run), 0, len(run))
-        hb.hb_buffer_set_direction(buffer, _RIGHT_TO_LEFT if right_to_left else _LEFT_TO_RIGHT)
-        hb.hb_buffer_set_flags(buffer, _REMOVE_INVISIBLE_CHARACTERS)
-        hb.hb_buffer_guess_segment_properties(buffer)
-        hb.hb_shape(self._font, buffer, None, 0)
-
-        count = hb.hb_buffer_get_length(buffer)
-        infos = hb.hb_buffer_get_glyph_infos(buffer, None)[:count]
-        positions = hb.hb_buffer_get_glyph_positions(buffer, None)[:count]
         figures, glyphs = [], []
-        for info, position in zip(infos, positions):
-            if info.glyph == _MISSING_GLYPH:
-                raise SourceError(self.file.name, f"has no glyph for {run[info.cluster]!r}")
-            glyphs.append((info.glyph, position.x_offset, position.y_offset))
-            if position.x_advance:  # Marks take no room, and come just before the letter that carries them.
-                figures.append(Figure(tuple(glyphs), position.x_advance))
+        for glyph, index, x, y, advance in self._place(run.replace(_GAF, _KAF), right_to_left):
+            if glyph == _MISSING_GLYPH:
+                raise SourceError(self.file.name, f"has no glyph for {run[index]!r}")
+            glyphs.append((glyph, x, y))
+            if advance:  # Marks take no room, and come just before the letter that carries them.
+                if run[index] == _GAF:
+                    right, top = max(_points(self._glyph_path(glyph)), key=lambda point: point[0] + 4 * point[1])
+                    glyphs.append((_GAF_BAR, x + right, y + top + _GAF_BAR_GAP * self.em))
+                figures.append(Figure(tuple(glyphs), advance))
                 glyphs = []
         return figures + [Figure(tuple(glyphs), 0)] if glyphs else figures
 
@@ -108,12 +114,39 @@ class Face:
     def outline(self, figure):
         """The figure's path, as (name of a cairo operation, coordinates)."""
         path = []
-        for glyph, *offset in figure.glyphs:
-            self._path = []
-            self._hb.hb_font_get_glyph_shape(self._font, glyph, self._pen, None)
-            path += [(name, tuple(value + offset[axis % 2] for axis, value in enumerate(values)))
-                     for name, values in self._path]
+        for glyph, x, y in figure.glyphs:
+            path += _moved(self._gaf_bar() if glyph == _GAF_BAR else self._glyph_path(glyph), x, y)
         return tuple(path)
+
+    def _place(self, run, right_to_left):
+        """HarfBuzz's answer, as (glyph, index of its character, x offset, y offset, advance)."""
+        hb, buffer = self._hb, self._buffer
+        hb.hb_buffer_clear_contents(buffer)
+        hb.hb_buffer_add_utf32(buffer, run.encode("utf-32-le"), len(run), 0, len(run))
+        hb.hb_buffer_set_direction(buffer, _RIGHT_TO_LEFT if right_to_left else _LEFT_TO_RIGHT)
+        hb.hb_buffer_set_flags(buffer, _REMOVE_INVISIBLE_CHARACTERS)
+        hb.hb_buffer_guess_segment_properties(buffer)
+        hb.hb_shape(self._font, buffer, None, 0)
+
+        count = hb.hb_buffer_get_length(buffer)
+        infos = hb.hb_buffer_get_glyph_infos(buffer, None)[:count]
+        positions = hb.hb_buffer_get_glyph_positions(buffer, None)[:count]
+        return [(info.glyph, info.cluster, position.x_offset, position.y_offset, position.x_advance)
+                for info, position in zip(infos, positions)]
+
+    def _glyph_path(self, glyph):
+        self._path = []
+        self._hb.hb_font_get_glyph_shape(self._font, glyph, self._pen, None)
+        return self._path
+
+    def _gaf_bar(self):
+        """The contour of the face's own gaf that lies highest, with its lower right corner at the origin."""
+        path = self._glyph_path(self._place(_GAF, True)[0][0])
+        starts = [index for index, (name, _) in enumerate(path) if name == "move_to"]
+        contours = [path[start:end] for start, end in zip(starts, [*starts[1:], None])]
+        bar = max(contours, key=lambda contour: min(y for _, y in _points(contour)))
+        xs, ys = zip(*_points(bar))
+        return _moved(bar, -max(xs), -min(ys), _GAF_BAR_SCALE)
 
     def _bind(self, harfbuzz_name, cairo_name, coordinates):
         prototype = CFUNCTYPE(None, c_void_p, c_void_p, c_void_p, *[c_float] * coordinates, c_void_p)
