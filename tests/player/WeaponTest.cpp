@@ -72,6 +72,7 @@ TEST_F(WeaponTest, ABirdSwitchedAwayFiresNothingMoreAndIsReadyWhenItReturns) {
     for (const char* name : {"parsia", "gholChomagh", "ghatreTala", "nokBala", "sabzeGhaba"}) {
         SCOPED_TRACE(name);
         fly({name, "sorkheSavar"});
+        stage::layer(Layer::bullet)->removeAllChildren();
         bird().shoot();
         dispatch(events::tookanChanged, 1);
         EXPECT_FALSE(runUntil([] { return !bullets().empty() || isSounding("sniper_shot"); }, 2));

@@ -1,6 +1,17 @@
 #include "support/LevelFixture.h"
 
 namespace torvane {
+namespace {
+
+void chooseLevel(int index, const std::vector<std::string>& squad) {
+    game().currentLevel = index;
+    if (!squad.empty())
+        game().levelSquads.at(index) = squad;
+    director().resume();
+    director().setTimeScale(1);
+}
+
+} // namespace
 
 void Punchbag::init(Vec2 position, float radius) {
     objectType = e_enemy;
@@ -32,20 +43,21 @@ LevelFixture::~LevelFixture() {
 }
 
 void LevelFixture::startLevel(int index, const std::vector<std::string>& squad) {
-    game().currentLevel = index;
-    if (!squad.empty())
-        game().levelSquads.at(index) = squad;
-    director().resume();
-    director().setTimeScale(1);
+    chooseLevel(index, squad);
     open(Screen::game);
 }
 
 void LevelFixture::startEmptyLevel(int index, const std::vector<std::string>& squad) {
-    startLevel(index, squad);
-    Node* script = stage::layer(stage::Layer::enemies);
-    script->stopAllActions();
-    for (Node* kindLayer : script->getChildren())
-        kindLayer->removeAllChildren();
+    chooseLevel(index, squad);
+    Scene* level = createScreen(Screen::game);
+    level->setTag(static_cast<int>(Screen::game));
+    // Before the first tick, in which some scripts already spawn.
+    level->getChildByName(stage::gameLayerName)
+        ->getChildByName(stage::entitiesName)
+        ->getChildByName(stage::layerName(stage::Layer::enemies))
+        ->stopAllActions();
+    director().replaceScene(level);
+    tick();
 }
 
 void LevelFixture::removeForeground() {
