@@ -4,6 +4,7 @@
 #include "engine/base/Color.h"
 #include "engine/render/Pictures.h"
 #include "support/EngineFixture.h"
+#include "support/Pixels.h"
 
 namespace torvane {
 
@@ -18,12 +19,7 @@ protected:
     ~PictureFixture() override { pictures::clear(); }
 
     /// What the screen shows at a point of the world.
-    static Color colorAt(Vec2 world) {
-        const Image screen = screenshot();
-        const Vec2 pixel = Vec2{world.x, visibleSize().height - world.y} * (screen.width / visibleSize().width);
-        const auto* rgb = &screen.pixels[4 * (static_cast<int>(pixel.y) * screen.width + static_cast<int>(pixel.x))];
-        return {rgb[0], rgb[1], rgb[2]};
-    }
+    static Color colorAt(Vec2 world) { return torvane::colorAt(screenshot(), world); }
 
     AssetFolder assets;
 

@@ -7,7 +7,7 @@ import math
 from . import catalogue, colors, packing, raster
 
 _SAMPLES_PER_SECOND = 60
-_LONGEST_TURN = 90  # Degrees between two keys; the game turns the shorter way round.
+_LONGEST_TURN = 90  # Degrees between two keys.
 _STEP_SECONDS = 0.001
 _BLANK = "blank"
 
