@@ -1,0 +1,71 @@
+#include "ui_kit/PausePanel.h"
+
+#include "core/Game.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Slider.h"
+#include "ui_kit/Buttons.h"
+#include "ui_kit/SettingRow.h"
+
+namespace torvane {
+namespace {
+
+constexpr int veilOpacity = 150;
+/// The veil is larger than the screen, which may be shaking.
+constexpr float veilScale = 1.5f;
+constexpr float boardScale = 1.13f;
+constexpr ByLanguage<Vec2> titlePosition{{-15, 300}, {-25, 300}};
+
+constexpr std::string_view settingsName = "settingNode";
+constexpr Vec2 settingsPosition{300, 450};
+constexpr float rowScale = 0.7f;
+constexpr float lastRowTrim = 25;
+constexpr ByLanguage<Vec2> rowTitleAnchor{{0, 0.5f}, {0.5f, 0.5f}};
+/// From the middle of the row's left edge.
+constexpr ByLanguage<Vec2> rowTitleOffset{{180, 100}, {350, 120}};
+
+SettingRow* makeRow(Setting setting, float englishTitleSize, float trim = 0) {
+    SettingRow* row = SettingRow::create(setting, "slider_body_pause.png", {englishTitleSize, 120, 80});
+    const Size size{row->getContentSize().width, row->getContentSize().height - trim};
+    row->setContentSize(size);
+    row->setScale(rowScale);
+    row->setAnchorPoint(0, 1);
+    row->control->setPositionY(size.height / 2);
+    row->slider->setPositionY(size.height / 2);
+    row->title->setAnchorPoint(rowTitleAnchor.current());
+    row->title->setPosition(rowTitleOffset.current() + Vec2{0, size.height / 2});
+    return row;
+}
+
+} // namespace
+
+void PausePanel::init() {
+    setPosition(visibleSize().center());
+    Node* veil = addChild(makeVeil(veilOpacity));
+    veil->setScale(veilScale * veil->getScaleX(), veilScale * veil->getScaleY());
+    addChild(Sprite::create("panel.png"), "panel")->setScale(boardScale);
+
+    title = localizedLabel(game().getText("game_paused"), {60, 100}, colors::panelTitle, titlePosition.current());
+    addChild(title.get(), "menuTitle")->setScale(0.8f);
+    addSettings();
+}
+
+void PausePanel::addSettings() {
+    Node* settings = addChild(Node::create(), settingsName);
+    settings->setPosition(settingsPosition);
+    musicRow = settings->addChild(makeRow(Setting::music, 80));
+    effectsRow = settings->addChild(makeRow(Setting::effects, 60));
+    sensitivityRow = settings->addChild(makeRow(Setting::sensitivity, 60, lastRowTrim));
+    musicRow->matchTitleWidth(*effectsRow);
+
+    const Size row = musicRow->getContentSize();
+    musicRow->setPosition(-rowScale * row.width / 2, -325);
+    effectsRow->setPosition(musicRow->getPosition() - Vec2{0, 0.84f * row.height});
+    sensitivityRow->setPosition(effectsRow->getPosition() - Vec2{5, 0.875f * row.height});
+}
+
+void PausePanel::removeSettings() {
+    removeChildByName(settingsName);
+}
+
+} // namespace torvane

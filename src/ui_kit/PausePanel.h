@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace torvane {
+
+class Label;
+class SettingRow;
+
+/// The pause menu of a level and of the memory game, at the centre of the screen: a veil, the board "panel", the title
+/// "menuTitle" and the settings "settingNode" on its right. The screen adds its buttons, and later builds its results
+/// into the same node.
+class PausePanel : public Node {
+public:
+    static PausePanel* create() { return make<PausePanel>(); }
+    void init();
+
+    /// Makes room for the results. The three rows go with them.
+    void removeSettings();
+
+    WeakRef<Label> title;
+    WeakRef<SettingRow> musicRow;
+    WeakRef<SettingRow> effectsRow;
+    WeakRef<SettingRow> sensitivityRow;
+
+private:
+    void addSettings();
+};
+
+} // namespace torvane
