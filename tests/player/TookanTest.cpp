@@ -54,18 +54,13 @@ TEST_F(TookanTest, ABulletHurtsOnceTintsTheBirdAndIsSpentWhicheverHearsOfItFirst
     EXPECT_TRUE(bullets().empty());
     EXPECT_GT(bird().skeleton->getShader()->getUniform("u_redness"), 0.5f);
 
-    // Two circles meet in the order in which their bodies entered the world.
-    for (const bool birdIsOlder : {true, false}) {
-        if (!birdIsOlder)
-            shootAtFlock(100);
-        bird().body = PhysicsBody(&bird(), bird().getWorldPosition());
-        bird().body.addCircle(50, collision::playerBody);
-        if (birdIsOlder)
-            shootAtFlock(100);
-        run(0.5f);
-        EXPECT_TRUE(bullets().empty());
-    }
-    EXPECT_FLOAT_EQ(bird().normalizedHp, 1 - 300 / bird().hitpoints);
+    // Of a polygon and a circle the polygon hears first: above that was the bird, and now it is the bullet.
+    bird().body = PhysicsBody(&bird(), bird().getWorldPosition());
+    bird().body.addCircle(50, collision::playerBody);
+    shootAtFlock(100)->createBoxBody();
+    run(0.5f);
+    EXPECT_TRUE(bullets().empty());
+    EXPECT_FLOAT_EQ(bird().normalizedHp, 1 - 200 / bird().hitpoints);
     run(1);
     EXPECT_EQ(bird().skeleton->getShader()->getUniform("u_redness"), 0);
 }
