@@ -9,10 +9,19 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Unloading it makes everything its statics point to look leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace torvane {
 namespace {
 
-[[noreturn]] void fail(const std::string& problem) { throw std::runtime_error(problem + " (" + SDL_GetError() + ")"); }
+[[noreturn]] void fail(const std::string& problem) {
+    throw std::runtime_error(problem + " (" + SDL_GetError() + ")");
+}
 
 void startVideo(Window::Mode mode) {
     const bool offscreen = mode == Window::Mode::offscreen;
@@ -70,8 +79,8 @@ Window::Window(Size pixels, Mode mode, const ContextAttributes& attributes) : ha
     askForContext(attributes);
     if (SDL_DisplayMode desktop; mode == Mode::fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
         pixels = {static_cast<float>(desktop.w), static_cast<float>(desktop.h)};
-    handles->window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(pixels.width),
-                                       static_cast<int>(pixels.height), flagsFor(mode));
+    handles->window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       static_cast<int>(pixels.width), static_cast<int>(pixels.height), flagsFor(mode));
     if (handles->window)
         handles->context = SDL_GL_CreateContext(handles->window);
     if (!handles->context)
@@ -82,7 +91,9 @@ Window::Window(Size pixels, Mode mode, const ContextAttributes& attributes) : ha
 
 Window::~Window() = default;
 
-void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(handles->window, title.c_str()); }
+void Window::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(handles->window, title.c_str());
+}
 
 void Window::setIcon(const Image& icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
@@ -102,13 +113,15 @@ Vec2 Window::toWorld(Vec2 windowPoint) const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(handles->window, &width, &height);
-    return shareToWorld({windowPoint.x / static_cast<float>(std::max(width, 1)), windowPoint.y / static_cast<float>(std::max(height, 1))});
+    return shareToWorld({windowPoint.x / static_cast<float>(std::max(width, 1)),
+                         windowPoint.y / static_cast<float>(std::max(height, 1))});
 }
 
 Vec2 Window::shareToWorld(Vec2 share) const {
     const Size pixels = getPixelSize();
     const Rect view = viewport();
-    return (Vec2{share.x * pixels.width, (1 - share.y) * pixels.height} - view.origin()) * (visibleSize().width / view.width);
+    return (Vec2{share.x * pixels.width, (1 - share.y) * pixels.height} - view.origin()) *
+           (visibleSize().width / view.width);
 }
 
 int Window::draw() {
@@ -118,11 +131,17 @@ int Window::draw() {
     return static_cast<int>(list.getBatches().size());
 }
 
-void Window::present() { SDL_GL_SwapWindow(handles->window); }
+void Window::present() {
+    SDL_GL_SwapWindow(handles->window);
+}
 
-void Window::finish() { renderer->finish(); }
+void Window::finish() {
+    renderer->finish();
+}
 
-Image Window::readPixels() { return renderer->readPixels(viewport()); }
+Image Window::readPixels() {
+    return renderer->readPixels(viewport());
+}
 
 Rect Window::viewport() const {
     const Size pixels = getPixelSize();
