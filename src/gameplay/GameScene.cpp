@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "gameplay/Entities.h"
+#include "gameplay/scenery/Background.h"
 #include "gameplay/scenery/Foreground.h"
 #include "objects/Stage.h"
 #include "player/Player.h"
@@ -32,6 +33,7 @@ void GameScene::init() {
     saved().totalNumberOfGames.add(1);
     game().preloadGame();
 
+    addChild(Background::create(), stage::backgroundName);
     addChild(Player::create(), stage::flockName);
     addChild(Entities::create(), stage::entitiesName);
     addChild(Foreground::create(), stage::foregroundName);
