@@ -151,10 +151,7 @@ TEST_F(PlayerTest, InTheSniperLessonOnlyANewTouchFiresOnceShootingIsAllowed) {
 
 TEST_F(PlayerTest, TheWhirlpoolPullsHarderWithDistanceUpToALimit) {
     fly({}, seaBossLevel);
-    Node* background = stage::background();
-    if (!background)
-        background = stage::gameLayer()->addChild(Node::create(), stage::backgroundName);
-    Node* whirlpool = background->addChild(Node::create(), "whirlpool");
+    Node* whirlpool = stage::background()->addChild(Node::create(), "whirlpool");
     for (const auto& [distance, pull] : {std::pair{30.0f, 9.0f}, {700.0f, 15.0f}}) {
         const float x = flock().getPositionX();
         whirlpool->setPosition(x + distance, 576);
