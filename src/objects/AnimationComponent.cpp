@@ -84,6 +84,8 @@ AnimationComponent* AnimationComponent::createSpineAnimation(GameObject* owner, 
     auto* component = make<AnimationComponent>(owner, name);
     const auto& data = game().getSkeletonData(owner->entry(name)["skeletonData"].asString());
     component->display(SkeletonNode::create(data), component->usualParent());
+    if (const Value* skin = owner->entry(name).find("skin"))
+        component->getSkeleton().setSkin(skin->asString());
     return component;
 }
 

@@ -51,7 +51,7 @@ public:
     static AnimationComponent* createPartSprite(GameObject* owner, Name name, Mount mount) {
         return createPartAnimation(owner, name, mount);
     }
-    /// The shared skeleton that the entry's "skeletonData" names.
+    /// The shared skeleton that the entry's "skeletonData" names, in its "skin" if it gives one.
     static AnimationComponent* createSpineAnimation(GameObject* owner, Name name);
     void init(GameObject* owner, Name name);
 
