@@ -32,9 +32,15 @@ void Aligator::weaponChanged() {
 void Aligator::act() {
     if (!isShooting)
         return;
-    const float side = offsetToFlock().x > 0 ? 1 : -1;
-    if (side == facing)
-        return;
+    if (const float side = getPlayerEnemyLocation(); side != facing)
+        flipToDirection(side);
+}
+
+float Aligator::getPlayerEnemyLocation() const {
+    return offsetToFlock().x > 0 ? 1 : -1;
+}
+
+void Aligator::flipToDirection(float side) {
     facing = side;
     weaponPicture().runAction(scaleTo(turnDuration, -side * pictureScale(), pictureScale()));
 }

@@ -18,6 +18,9 @@ private:
     void act() override;
     void shoot() override;
     void weaponChanged() override;
+    /// The side, -1 or 1, that the flock is on.
+    float getPlayerEnemyLocation() const;
+    void flipToDirection(float side);
 
     VariationEnum variation{};
     /// -1 is left.

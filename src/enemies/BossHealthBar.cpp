@@ -27,7 +27,10 @@ void BossHealthBar::arrive(GameObject& boss, std::function<void(float)> whileFil
 }
 
 void BossHealthBar::build() {
-    bar = stage::hud()->addChild(LoadingBar::create("hp_bar.png", 0), "bossHpBar");
+    Node* hud = stage::hud();
+    if (!hud)
+        return;
+    bar = hud->addChild(LoadingBar::create("hp_bar.png", 0), "bossHpBar");
     bar->setColor(colors::red);
     bar->setPosition(visibleSize().width / 2, visibleSize().height + margin);
     bar->addChild(Sprite::create("hp_bar_frame.png", bar->getContentSize().center()), "bossHpBarFrame");

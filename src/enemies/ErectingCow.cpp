@@ -1,8 +1,8 @@
 #include "enemies/ErectingCow.h"
 
 #include "core/Game.h"
-#include "engine/particles/ParticleSystem.h"
 #include "objects/B2Component.h"
+#include "ui_kit/PoofParticle.h"
 
 namespace torvane {
 namespace {
@@ -14,24 +14,6 @@ constexpr Event<const ErectingCow*> cowRage{"cowRage"};
 
 constexpr const char* look = "bodyAnimation";
 constexpr float rageLifeTime = 10;
-
-constexpr ParticleSettings poof{
-    .total = 70,
-    .duration = 0.05f,
-    .rate = 1000,
-    .life = 0.5f,
-    .angle = {0, 360},
-    .speed = {50, 10},
-    .positionVariance = {5, 5},
-    .startSize = {0, 5},
-    .endSize = 50,
-    .startColor = opaqueWhite,
-    .endColor = {1, 1, 1, 0},
-    .startSpin = {0, 180},
-    .endSpin = {0, 180},
-    .space = ParticleSpace::relative,
-    .autoRemove = true,
-};
 
 } // namespace
 
@@ -65,7 +47,7 @@ void ErectingCow::charge() {
         return;
 
     runAction(after(rageLifeTime, [this] { Explosion(); }));
-    placeParticles(ParticleSystem::create("smoke_white.png", poof), getPosition())->setScale(4);
+    placeParticles(PoofParticle::create(70, 0.05f, 1000, 0.5f, {50, 10}), getPosition())->setScale(4);
     replaceBody("stage3");
     aiName = "AIRage";
     addMovement();

@@ -5,10 +5,10 @@
 #include "core/Events.h"
 #include "core/Game.h"
 #include "core/SpecialLevels.h"
-#include "engine/particles/ParticleSystem.h"
 #include "objects/Motion.h"
 #include "player/FlockEvents.h"
 #include "player/Tookan.h"
+#include "ui_kit/PoofParticle.h"
 
 namespace torvane {
 namespace {
@@ -45,21 +45,7 @@ void Player::pickTookan(int index) {
 
 ParticleSystem* Player::createPoofParticle() {
     // Birds are switched at a hundredth of the normal pace, where these three milliseconds last 0.3 s.
-    return ParticleSystem::create("smoke_white.png", {.total = 30,
-                                                      .duration = 0.001f,
-                                                      .rate = 30000,
-                                                      .life = 0.003f,
-                                                      .angle = {0, 360},
-                                                      .speed = {15000, 10},
-                                                      .positionVariance = {5, 5},
-                                                      .startSize = {0, 5},
-                                                      .endSize = 50,
-                                                      .startColor = opaqueWhite,
-                                                      .endColor = {1, 1, 1, 0},
-                                                      .startSpin = {0, 180},
-                                                      .endSpin = {0, 180},
-                                                      .space = ParticleSpace::relative,
-                                                      .autoRemove = true});
+    return PoofParticle::create(30, 0.001f, 30000, 0.003f, {15000, 10});
 }
 
 void Player::addLockListeners() {
