@@ -35,7 +35,7 @@ void RiggedEnemy::idle() {
 }
 
 Vec2 RiggedEnemy::muzzleInWorld() const {
-    return convertToWorldSpace(skeleton().getBone("muzzle").getWorldPosition());
+    return rig().bonePositionWorld("muzzle");
 }
 
 } // namespace torvane
