@@ -16,6 +16,8 @@ constexpr std::array objectNames{"missileFast", "missileHoming", "missile", "sea
 
 constexpr float gravity = 1000;
 constexpr float longestFall = 10;
+/// The picture is drawn to hold a whole bird of the flock.
+constexpr float bubbleScale = 0.5f;
 
 constexpr ParticleSettings exhaust{
     .total = 7,
@@ -58,8 +60,10 @@ Debris Missile::plumage(int minCount, int maxCount) {
 
 void Missile::addMovement() {
     Enemy::addMovement();
-    if (variation == e_seaMissileHoming)
+    if (variation == e_seaMissileHoming) {
         bubble = stage::layer(stage::Layer::enemies)->addChild(Sprite::create("bubble.png"));
+        bubble->setScale(bubbleScale);
+    }
     if (!isHoming())
         smokeParticle =
             stage::layer(stage::Layer::stuffOver)->addChild(ParticleSystem::create("smoke_white.png", exhaust));
