@@ -5,6 +5,13 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/GameScene.h"
+#include "story/BazaarMessageScene.h"
+#include "story/IntroScene.h"
+#include "story/LoadingScene.h"
+#include "story/LogoScene.h"
+#include "story/OutroScene.h"
+#include "story/TestScene.h"
+#include "story/UpdateMessageScene.h"
 
 #include <stdexcept>
 #include <string>
@@ -13,8 +20,22 @@ namespace torvane {
 
 Scene* createScreen(Screen screen) {
     switch (screen) {
+    case Screen::logo:
+        return LogoScene::createScene();
+    case Screen::bazaarMessage:
+        return BazaarMessageScene::createScene();
+    case Screen::updateMessage:
+        return UpdateMessageScene::createScene();
+    case Screen::intro:
+        return IntroScene::createScene();
     case Screen::game:
         return GameScene::createScene();
+    case Screen::outro:
+        return OutroScene::createScene();
+    case Screen::loading:
+        return LoadingScene::createScene();
+    case Screen::test:
+        return TestScene::createScene();
     default:
         break;
     }

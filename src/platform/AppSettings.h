@@ -13,6 +13,10 @@ struct AppSettings {
     std::string menuZoneId{};
     std::string privacyPolicyUrl{};
     std::string socialPageUrl{};
+    /// For the developer screen.
+    std::string testAppKey{};
+    std::string testSecondKey{};
+    std::string testZoneId{};
 };
 
 } // namespace torvane

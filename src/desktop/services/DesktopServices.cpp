@@ -25,7 +25,10 @@ AppSettings settingsFromEnvironment() {
             .packageZoneId = variable("TORVANE_PACKAGE_ZONE"),
             .menuZoneId = variable("TORVANE_MENU_ZONE"),
             .privacyPolicyUrl = variable("TORVANE_PRIVACY_URL"),
-            .socialPageUrl = variable("TORVANE_SOCIAL_URL")};
+            .socialPageUrl = variable("TORVANE_SOCIAL_URL"),
+            .testAppKey = variable("TORVANE_TEST_APP_KEY"),
+            .testSecondKey = variable("TORVANE_TEST_SECOND_KEY"),
+            .testZoneId = variable("TORVANE_TEST_ZONE")};
 }
 
 DesktopServices::DesktopServices(DesktopOptions chosen) : options(std::move(chosen)), houseAds(javaSide, options.ads) {

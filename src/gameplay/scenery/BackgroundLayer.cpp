@@ -131,7 +131,7 @@ void BackgroundLayer::placeItems(Node& target, std::vector<Ref<BackgroundItem>> 
     const std::string body = formatName(settings.bodyPattern, index);
     for (int number = 0; !candidates.empty(); ++number) {
         const Vec2 spot =
-            getSomePointForBodyFromPhysicsEditor(file, body, formatName(spotPattern, number), settings.scale);
+            getSomePointForBodyFromPhysicsEditor(file, body, formatName(spotPattern, number), getSpotScale());
         if (spot == Vec2{})
             return;
         const auto drawn = candidates.begin() + randomInt(0, static_cast<int>(candidates.size()) - 1);

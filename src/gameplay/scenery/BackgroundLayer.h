@@ -46,6 +46,8 @@ public:
 protected:
     /// Sets the strip's y in every frame: against the flock, which is a child of the strip's grandparent.
     virtual void updateHeight();
+    /// Stretches the spots that are marked in a tile.
+    virtual float getSpotScale() const { return settings.scale; }
 
     Settings settings;
 
