@@ -1,10 +1,12 @@
 #include "ui_kit/PausePanel.h"
 
 #include "core/Game.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Slider.h"
 #include "ui_kit/Buttons.h"
+#include "ui_kit/FeatherParticle.h"
 #include "ui_kit/SettingRow.h"
 
 namespace torvane {
@@ -66,6 +68,26 @@ void PausePanel::addSettings() {
 
 void PausePanel::removeSettings() {
     removeChildByName(settingsName);
+}
+
+void PausePanel::celebrate(Vec2 place) {
+    removeChild(title);
+    addChild(Sprite::create(localizedPicture("you_win"), place), "youWin")
+        ->runAction(sequence(easeSineIn(scaleTo(0.25f, 1.5f)), easeElasticOut(scaleTo(1, 1))));
+    addWinParticle(place - Vec2{0, 30});
+}
+
+void PausePanel::addWinParticle(Vec2 place) {
+    ParticleSystem* confetti = addChild(FeatherParticle::create(2000, 3000, 50, opaqueWhite, "confetti.png"));
+    confetti->setPosition(place);
+    ParticleSettings& settings = confetti->settings;
+    const float speed = 1.5f * settings.speed.value;
+    settings.rate = 2000;
+    settings.speed = {speed, speed / 2};
+    settings.radialAcceleration = {-200, 100};
+    settings.startSize = {10, 5};
+    settings.endSize = 20;
+    settings.startColorVariance = opaqueWhite;
 }
 
 } // namespace torvane

@@ -17,6 +17,8 @@ public:
 
     /// Makes room for the results. The three rows go with them.
     void removeSettings();
+    /// Replaces the title by "youWin", which pops in over a burst of confetti.
+    void celebrate(Vec2 place);
 
     WeakRef<Label> title;
     WeakRef<SettingRow> musicRow;
@@ -25,6 +27,7 @@ public:
 
 private:
     void addSettings();
+    void addWinParticle(Vec2 place);
 };
 
 } // namespace torvane

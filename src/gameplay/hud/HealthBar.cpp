@@ -1,0 +1,66 @@
+#include "gameplay/hud/HealthBar.h"
+
+#include "core/Events.h"
+#include "core/Game.h"
+#include "core/SpecialLevels.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "objects/SlowMotionAction.h"
+
+namespace torvane {
+namespace {
+
+constexpr Color healthGreen{14, 255, 24};
+constexpr float barScale = 0.3f;
+constexpr Vec2 aboveTheBird{0, 120};
+constexpr Vec2 outOfSight{-1000, -1000};
+constexpr float dangerBelow = 0.2f;
+
+constexpr int flushTag = 35;
+constexpr int heartbeatTag = 36;
+
+} // namespace
+
+void HealthBar::init() {
+    LoadingBar::init("hp_bar.png");
+    setColor(healthGreen);
+    setScale(barScale);
+    setPosition(outOfSight);
+    addChild(Sprite::create("hp_bar_frame.png", getContentSize().center()), "hpBarFrame");
+
+    dangerBlinker = forever(sequence(call([] { playSound("heartBeat"); }), scaleBy(0.1f, 1.5f), scaleBy(0.1f, 0.6666f),
+                                     scaleBy(0.1f, 1.5f), scaleBy(0.7f, 0.6666f)));
+    listen(events::tookanDamaged, [this] {
+        if (!getActionByTag(flushTag))
+            runAction(realTime(sequence(tintTo(0.1f, colors::red), tintTo(1, healthGreen))), flushTag);
+    });
+    if (game().currentLevel == bossRushLevel)
+        addFadeListeners();
+}
+
+/// The bar keeps out of the final boss's cut scenes.
+void HealthBar::addFadeListeners() {
+    listen(events::fadeHpBarOut, [this] {
+        setCascadeOpacityEnabled(true);
+        runAction(fadeOut(1));
+    });
+    listen(events::fadeHpBarIn,
+           [this] { runAction(sequence(fadeIn(1), call([this] { setCascadeOpacityEnabled(false); }))); });
+}
+
+void HealthBar::follow(Vec2 flockPosition, float health) {
+    setPosition(flockPosition + aboveTheBird);
+    setPercent(100 * health);
+
+    const bool isInDanger = health < dangerBelow;
+    if (std::exchange(isHpBarBlinking, isInDanger) == isInDanger)
+        return;
+    if (isInDanger) {
+        runAction(realTime(dangerBlinker), heartbeatTag);
+    } else {
+        stopActionByTag(heartbeatTag);
+        setScale(barScale);
+    }
+}
+
+} // namespace torvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/widgets/LoadingBar.h"
+
+namespace torvane {
+
+/// The bar above the flying bird. It flushes red at a hit, and beats like a heart while the bird is near death.
+class HealthBar : public LoadingBar {
+public:
+    static HealthBar* create() { return make<HealthBar>(); }
+    void init();
+
+    /// `health` is a share of the bird's hit points.
+    void follow(Vec2 flockPosition, float health);
+
+private:
+    void addFadeListeners();
+
+    IntervalPtr dangerBlinker;
+    bool isHpBarBlinking = false;
+};
+
+} // namespace torvane

@@ -1,0 +1,153 @@
+#include "gameplay/hud/PowerUpFrame.h"
+
+#include "core/Events.h"
+#include "core/Game.h"
+#include "core/SpecialLevels.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/LoadingBar.h"
+#include "gameplay/hud/CoinDisplay.h"
+#include "gameplay/hud/PowerUpSlots.h"
+#include "objects/SlowMotionAction.h"
+#include "player/PowerUpFactors.h"
+#include "ui_kit/Buttons.h"
+#include "ui_kit/Localized.h"
+
+namespace torvane {
+namespace {
+
+constexpr float frameScale = 1.25f;
+/// On the screen.
+constexpr Vec2 firstTab{742.5f, 35};
+constexpr float tabSpacing = 131.25f;
+constexpr Vec2 numberNudge{-1, 3};
+/// The icons are turned, so that their bars drain downwards.
+constexpr float iconTurn = -90;
+
+constexpr float moveSeconds = 0.5f;
+constexpr Vec2 runningRise{0, 20};
+constexpr float runningScale = 1.25f;
+
+enum Depth { timerDepth, buttonDepth, tabDepth, numberDepth };
+enum ActionTag { countdownTag = 1, riseTag, sinkTag };
+
+} // namespace
+
+void PowerUpFrame::init(CoinDisplay& coins) {
+    coinDisplay = &coins;
+    Sprite::init("powerup_frame.png");
+    setAnchorPoint(0.5f, 0);
+    setPosition(visibleSize().width / 2, -1);
+    setScale(frameScale);
+
+    for (const PowerUpSlot& slot : powerUpSlots) {
+        displays.push_back(addDisplay(slotOf(slot.code)));
+        updateNumberLabel(slot.code);
+    }
+    if (game().currentLevel == powerUpLesson)
+        setButtonsTouchable(false);
+    addPowerUpListener();
+}
+
+Label* PowerUpFrame::addNumberLabel(int slot) {
+    const Vec2 place = convertToNodeSpace(firstTab + Vec2{tabSpacing * static_cast<float>(slot), 0});
+    addChild(Sprite::create("powerup_number_tab.png", place), tabDepth);
+    return addChild(localizedLabel("", {30, 50}, colors::white, place + numberNudge), numberDepth,
+                    std::string(powerUpSlots[slot].name) + "Label");
+}
+
+PowerUpFrame::Display PowerUpFrame::addDisplay(int slot) {
+    const PowerUpSlot& kind = powerUpSlots[slot];
+    const std::string picture(kind.picture);
+
+    Button* button = addChild(makeButton(picture + ".png", kind.corner, [this, &kind] { spend(kind); }), buttonDepth);
+    button->setRotation(iconTurn);
+    button->setAnchorPoint(0, 0);
+
+    const Vec2 middle = button->getBoundingBox().center();
+    Sprite* greyIcon = addChild(Sprite::create(picture + "_bw.png", middle), timerDepth);
+    greyIcon->setRotation(iconTurn);
+    greyIcon->setVisible(false);
+    LoadingBar* timerBar = greyIcon->addChild(LoadingBar::create(picture + ".png"));
+    timerBar->setAnchorPoint(0, 0);
+
+    return {addNumberLabel(slot), button, greyIcon, timerBar, middle};
+}
+
+void PowerUpFrame::addPowerUpListener() {
+    listen(events::powerUpGrabbed, [this](PowerUpCode code) {
+        playSound("fuel_ching");
+        saved().stockOf(code).value += 1;
+        updateNumberLabel(code);
+    });
+    listen(events::powerUpAcquired, [this](PowerUpCode code) {
+        if (slotOf(code) >= 0)
+            startTimer(code);
+    });
+}
+
+Widget* PowerUpFrame::getButton(int slot) const {
+    return slot >= 0 && slot < std::ssize(displays) ? displays[slot].button : nullptr;
+}
+
+void PowerUpFrame::setButtonsTouchable(bool touchable) {
+    for (const Display& display : displays)
+        display.button->setTouchEnabled(touchable);
+}
+
+void PowerUpFrame::updateNumberLabel(PowerUpCode code) {
+    displays.at(slotOf(code)).numberLabel->setString(std::to_string(saved().stockOf(code)));
+}
+
+void PowerUpFrame::savePowerUpNumbers() {
+    using enum PowerUpCode;
+    for (PowerUpCode code : {e_magnet, e_invulnerable, e_doubleCoin, e_superTookan, e_slowMotion})
+        saved().stockOf(code).save();
+}
+
+void PowerUpFrame::spend(const PowerUpSlot& slot) {
+    SaveSlot<int>& stock = saved().stockOf(slot.code);
+    if (stock == 0) {
+        playSound("error");
+        return;
+    }
+    stock.add(-1);
+    updateNumberLabel(slot.code);
+    dispatch(events::powerUpAcquired, slot.code);
+    playSound(slot.sound);
+}
+
+void PowerUpFrame::startTimer(PowerUpCode code) {
+    const auto& [numberLabel, button, greyIcon, timerBar, restPosition] = displays[slotOf(code)];
+    button->setVisible(false);
+
+    if (!greyIcon->getActionByTag(riseTag)) {
+        greyIcon->stopActionByTag(sinkTag);
+        greyIcon->setVisible(true);
+        greyIcon->setOpacity(255);
+        greyIcon->runAction(realTime(parallel(easeBounceOut(moveTo(moveSeconds, restPosition + runningRise)),
+                                              scaleTo(moveSeconds, runningScale))),
+                            riseTag);
+    }
+
+    timerBar->setPercent(100);
+    timerBar->stopActionByTag(countdownTag);
+    timerBar->runAction(sequence(progressFromTo(durationOf(code), 100, 0), call([this, code] { endTimer(code); }),
+                                 fadeIn(moveSeconds), targeted(button, show())),
+                        countdownTag);
+    if (code == PowerUpCode::e_doubleCoin)
+        coinDisplay->setCoinMultiplierLabel(2, true);
+}
+
+void PowerUpFrame::endTimer(PowerUpCode code) {
+    const Display& display = displays[slotOf(code)];
+    display.timerBar->setOpacity(0);
+    display.timerBar->setPercent(100);
+    display.greyIcon->runAction(
+        parallel(easeBackIn(moveTo(moveSeconds, display.restPosition)), scaleTo(moveSeconds, 1), fadeOut(moveSeconds)),
+        sinkTag);
+    if (code == PowerUpCode::e_doubleCoin)
+        coinDisplay->setCoinMultiplierLabel(1, false);
+}
+
+} // namespace torvane
