@@ -12,6 +12,7 @@
 #include "story/OutroScene.h"
 #include "story/TestScene.h"
 #include "story/UpdateMessageScene.h"
+#include "menus/MainScene.h"
 
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,8 @@ Scene* createScreen(Screen screen) {
         return UpdateMessageScene::createScene();
     case Screen::intro:
         return IntroScene::createScene();
+    case Screen::map:
+        return MainScene::createScene();
     case Screen::game:
         return GameScene::createScene();
     case Screen::outro:
@@ -42,10 +45,10 @@ Scene* createScreen(Screen screen) {
     throw std::logic_error("there is no screen number " + std::to_string(static_cast<int>(screen)));
 }
 
-void goToScreen(Screen screen) {
+void goToScreen(Screen screen, float crossFadeSeconds) {
     Scene* scene = createScreen(screen);
     scene->setTag(static_cast<int>(screen));
-    director().replaceScene(scene);
+    director().replaceScene(scene, crossFadeSeconds);
 }
 
 std::optional<Screen> runningScreen() {

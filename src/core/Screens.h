@@ -14,7 +14,7 @@ enum class Screen { logo, bazaarMessage, updateMessage, intro, map, upgrade, gam
 Scene* createScreen(Screen screen);
 
 /// Builds the screen now; it replaces the running one after the calling code has returned.
-void goToScreen(Screen screen);
+void goToScreen(Screen screen, float crossFadeSeconds = 0);
 
 /// Empty while no screen is running.
 std::optional<Screen> runningScreen();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <functional>
+#include <string_view>
+
+namespace torvane {
+
+class Button;
+class Label;
+class Node;
+
+/// What the panels of the map have in common.
+namespace panels {
+
+/// How long a panel takes to fly out of whatever opened it.
+inline constexpr float flightSeconds = 0.3f;
+/// Of the level lists and the daily reward, which fill the screen.
+inline constexpr float largeScale = 1.3f;
+inline constexpr float largeCloseScale = 0.6f;
+
+/// Where a large panel stands, so that its lopsided board looks centred.
+Vec2 largePanelCenter();
+
+/// Adds the board, "panel", at the node's origin and gives its size.
+Size addBoard(Node& panel);
+/// The middle of the ribbon on a board of that size.
+Vec2 titlePosition(Size board);
+/// Puts a text of the table on the ribbon of a large panel.
+Label* addLargeTitle(Node& panel, Size board, std::string_view textKey);
+/// Adds "closeButton" on the board's corner. It works once.
+Button* addCloseButton(Node& panel, float scale, std::function<void()> close);
+/// Has the map, which must be the panel's parent, remove the veil under the panel.
+void releaseMap(const Node& panel, int swallowerIndex);
+
+/// A burst of `min` to `max` golden sparks.
+Node* makeSparkle(int min, int max, Vec2 position);
+
+} // namespace panels
+} // namespace torvane
