@@ -3,9 +3,11 @@
 #include "core/Game.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
+#include "gameplay/hud/HUD.h"
 #include "gameplay/scenery/BackgroundLayer.h"
 #include "gameplay/scenery/Scrolling.h"
 #include "objects/Motion.h"
+#include "objects/Stage.h"
 
 namespace torvane {
 namespace {
@@ -39,6 +41,7 @@ void Foreground::init() {
     default:
         break;
     }
+    addChild(HUD::create(), stage::hudName);
 }
 
 void Foreground::addMeadowForeground() {
