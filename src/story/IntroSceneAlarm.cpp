@@ -55,6 +55,8 @@ void IntroScene::search() {
     layers[e_near]->addFollowerChild(Sprite::create("intro_feather_patouc.png", featherPlace), 2)->setScale(0.5f);
     Node* marks = addChild(Node::create());
     Sprite* question = addMark(marks, "question_mark.png");
+    // Beside the cap, where the other mark is drawn.
+    question->setAnchorPoint(-0.25f, 0.7f);
     Sprite* exclamation = addMark(marks, "exclamation_mark.png");
     followMedic(marks, markOverHead);
     runAction(after(5 * timeFactor, [this] { chickSoundEnabled = false; }));
