@@ -17,8 +17,7 @@ namespace torvane {
 namespace {
 
 /// From the corner of the screen.
-constexpr Vec2 sockets[] = {{-331, 101}, {-245, 250}, {-97, 335}};
-constexpr int socketCount = std::size(sockets);
+constexpr std::array<Vec2, 3> sockets{{{-331, 101}, {-245, 250}, {-97, 335}}};
 constexpr Size buttonSize{196, 196};
 constexpr Vec2 hpBarOffset{0, 69.2f};
 constexpr float waitingDarkness = 2;
@@ -27,6 +26,10 @@ constexpr float stowedAngle = -180;
 /// Both for the whole half turn.
 constexpr float swingInSeconds = 0.125f;
 constexpr float swingOutSeconds = 1;
+
+const std::vector<std::string>& squad() {
+    return game().levelSquads.at(game().currentLevel);
+}
 
 } // namespace
 
@@ -37,9 +40,9 @@ void BirdMagazine::init() {
     addChild(Sprite::create("tookan_magazine_hud.png"), "magazine")->setAnchorPoint(1, 0);
 
     magazineGroup = addChild(RadioGroup::create());
-    for (int index = 0; index < socketCount; ++index) {
+    for (int index = 0; index < std::ssize(squad()); ++index) {
         RadioButton* button = addChild(RadioButton::create(buttonSize), 1, "tookan" + std::to_string(index + 1));
-        button->setPosition(sockets[index]);
+        button->setPosition(sockets.at(index));
         magazineGroup->addButton(button);
         initTookanAvatar(index, *button);
     }
@@ -54,7 +57,7 @@ void BirdMagazine::init() {
 }
 
 void BirdMagazine::initTookanAvatar(int index, Node& button) {
-    const std::string& birdName = game().levelSquads.at(game().currentLevel).at(index);
+    const std::string& birdName = squad()[index];
     TookanAvatar* avatar = button.addChild(TookanAvatar::createWithName(birdName, "idle"));
     avatar->setPosition(buttonSize.center());
     avatars.push_back(avatar);
@@ -62,7 +65,7 @@ void BirdMagazine::initTookanAvatar(int index, Node& button) {
 }
 
 void BirdMagazine::showChoice(int chosen) {
-    for (int index = 0; index < socketCount; ++index) {
+    for (int index = 0; index < std::ssize(avatars); ++index) {
         if (index == chosen)
             ShaderEffect::clearEffect(avatars[index]);
         else if (getButton(index)->isEnabled())
@@ -86,7 +89,7 @@ void BirdMagazine::swingOut() {
 }
 
 void BirdMagazine::setButtonsTouchable(bool touchable) {
-    for (int index = 0; index < socketCount; ++index)
+    for (int index = 0; index < std::ssize(avatars); ++index)
         getButton(index)->setTouchEnabled(touchable && getButton(index)->isEnabled());
 }
 
@@ -101,7 +104,7 @@ void BirdMagazine::strikeOut(int index) {
 }
 
 int BirdMagazine::findLivingBird() const {
-    for (int index = 0; index < socketCount; ++index)
+    for (int index = 0; index < std::ssize(avatars); ++index)
         if (getButton(index)->isEnabled())
             return index;
     return -1;
