@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/GameScene.h"
+#include "menus/MainScene.h"
 #include "story/BazaarMessageScene.h"
 #include "story/IntroScene.h"
 #include "story/LoadingScene.h"
@@ -12,7 +13,7 @@
 #include "story/OutroScene.h"
 #include "story/TestScene.h"
 #include "story/UpdateMessageScene.h"
-#include "menus/MainScene.h"
+#include "story/memory/MemoryScene.h"
 
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,8 @@ Scene* createScreen(Screen screen) {
         return MainScene::createScene();
     case Screen::game:
         return GameScene::createScene();
+    case Screen::memory:
+        return MemoryScene::createScene();
     case Screen::outro:
         return OutroScene::createScene();
     case Screen::loading:
