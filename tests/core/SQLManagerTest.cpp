@@ -2,9 +2,9 @@
 
 #include "core/LogCapture.h"
 #include "core/SaveData.h"
-#include "core/SaveFile.h"
 #include "engine/files/Files.h"
 #include "support/EngineFixture.h"
+#include "support/SaveFile.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -188,7 +188,8 @@ TEST_F(SQLManagerTest, AProcessKilledAtAnyMomentKeepsEveryCompletedSave) {
     // The kills are spread over the time that a first start and a few saves take on this machine.
     const auto begin = std::chrono::steady_clock::now();
     LoadedSave().saveCoins(0);
-    const auto firstStart = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    const auto firstStart =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
     std::mt19937 generator(1);
     std::uniform_int_distribution<std::int64_t> moment(0, 2 * firstStart.count());
 

@@ -1,6 +1,6 @@
 #include "core/AudioManager.h"
-#include "core/SaveFile.h"
 #include "support/GameFixture.h"
+#include "support/SaveFile.h"
 
 #include <gmock/gmock.h>
 
@@ -41,10 +41,18 @@ TEST_F(SaveRecordTest, AFirstStartStoresEveryDefault) {
     for (const char* key : {"gholChomaghII3", "nokBalaIIStat1", "sabaStat2", "levelStarStat-99-2", "parsiaSkinStat1"})
         EXPECT_TRUE(rows.contains(key)) << key;
 
-    Rows expected{{"version", "4"}, {"isMusicSoundOn", "1"}, {"isSfxSoundOn", "1"}, {"musicVolume", "1.000000"},
-                  {"sfxVolume", "1.000000"}, {"controlSensivity", "50.000000"}, {"lastSessionVersion", "-1"},
-                  {"gameStartTime", std::to_string(now)}, {"lastDayOfDailyReward", "-1"}, {"zoneUnlockStat0", "1"},
-                  {"isMainFirstTime", "1"}, {"isUpgradeFirstTime", "1"}};
+    Rows expected{{"version", "4"},
+                  {"isMusicSoundOn", "1"},
+                  {"isSfxSoundOn", "1"},
+                  {"musicVolume", "1.000000"},
+                  {"sfxVolume", "1.000000"},
+                  {"controlSensivity", "50.000000"},
+                  {"lastSessionVersion", "-1"},
+                  {"gameStartTime", std::to_string(now)},
+                  {"lastDayOfDailyReward", "-1"},
+                  {"zoneUnlockStat0", "1"},
+                  {"isMainFirstTime", "1"},
+                  {"isUpgradeFirstTime", "1"}};
     for (int zone = 0; zone < zoneCount; ++zone)
         expected["lastWonLevelZone" + std::to_string(zone)] = "-1";
     for (const auto& [name, skins] : game().tookanSkins)
@@ -80,8 +88,12 @@ TEST_F(SaveRecordTest, WhatIsStoredSurvivesARestartAndTheRestDoesNot) {
 }
 
 TEST_F(SaveRecordTest, SavedSettingsAreApplied) {
-    restartOn({{"version", "4"}, {"isMusicSoundOn", "0"}, {"isSfxSoundOn", "0"}, {"musicVolume", "0.700000"},
-               {"sfxVolume", "0.250000"}, {"controlSensivity", "80.000000"}});
+    restartOn({{"version", "4"},
+               {"isMusicSoundOn", "0"},
+               {"isSfxSoundOn", "0"},
+               {"musicVolume", "0.700000"},
+               {"sfxVolume", "0.250000"},
+               {"controlSensivity", "80.000000"}});
     EXPECT_EQ(playSound("menu_music"), waitingAudioId);
     EXPECT_EQ(playSound("pop"), noAudioId);
     EXPECT_EQ(sounds().getSoundTypeStruct(e_music)->volume, 0.7f);
@@ -110,14 +122,16 @@ TEST_P(OldSaveTest, UpgradesWithNothingLost) {
 INSTANTIATE_TEST_SUITE_P(Versions, OldSaveTest, testing::Values(1, 3));
 
 TEST_F(SaveRecordTest, MissingAndDamagedRowsGetTheirDefaults) {
-    restartOn({{"version", "1"}, {"coins", "30"}, {"isMusicSoundOn", ""}, {"musicVolume", "nan"}, {"zoneUnlockStat0", "x"}});
+    restartOn(
+        {{"version", "1"}, {"coins", "30"}, {"isMusicSoundOn", ""}, {"musicVolume", "nan"}, {"zoneUnlockStat0", "x"}});
     EXPECT_EQ(saved().coins, 30);
     EXPECT_TRUE(saved().isMusicSoundOn);
     EXPECT_EQ(saved().lastWonLevelZone[2], -1);
 
     const Rows rows = readRows(saveFile());
     EXPECT_EQ(rows.size(), 402u);
-    EXPECT_THAT(rows, IsSupersetOf(Rows{{"isMusicSoundOn", "1"}, {"musicVolume", "1.000000"}, {"zoneUnlockStat0", "1"}}));
+    EXPECT_THAT(rows,
+                IsSupersetOf(Rows{{"isMusicSoundOn", "1"}, {"musicVolume", "1.000000"}, {"zoneUnlockStat0", "1"}}));
 }
 
 TEST_F(SaveRecordTest, ALostVersionHidesNoProgress) {
@@ -131,7 +145,8 @@ TEST_F(SaveRecordTest, ALostVersionHidesNoProgress) {
 
 TEST_F(SaveRecordTest, ALanguageOrSkinOutOfRangeCountsAsTheFirst) {
     for (const char* bad : {"3", "-1"}) {
-        restartOn({{"version", "4"}, {"currentLanguage", bad}, {"sabzeGhabaCurrentSkin", bad}, {"parsiaCurrentSkin", "2"}});
+        restartOn(
+            {{"version", "4"}, {"currentLanguage", bad}, {"sabzeGhabaCurrentSkin", bad}, {"parsiaCurrentSkin", "2"}});
         EXPECT_EQ(game().getLanguage(), e_english);
         EXPECT_EQ(game().languageSuffix, "");
         EXPECT_EQ(saved().sabzeGhabaCurrentSkin, 0);

@@ -1,0 +1,265 @@
+#include "core/SpecialLevels.h"
+#include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/Slider.h"
+#include "gameplay/HudFixture.h"
+#include "gameplay/hud/PowerUpPurchase.h"
+#include "gameplay/hud/PowerUpSlots.h"
+#include "player/PowerUpFactors.h"
+#include "ui_kit/PausePanel.h"
+#include "ui_kit/SettingRow.h"
+
+namespace torvane {
+namespace {
+
+class HudTest : public HudFixture {
+protected:
+    static PausePanel& pausePanel() { return dynamic_cast<PausePanel&>(*hud().getResumeButton()->getParent()); }
+
+    static Vec2 placeOn(const Slider& slider, float share) {
+        return slider.convertToWorldSpace({share * slider.getContentSize().width, slider.getContentSize().height / 2});
+    }
+
+    /// Leaves the music half way up its swell, with the steering finger down.
+    static void startMusicRamp() {
+        slowTimeDown();
+        holdSteering();
+        run(0.6f);
+        ASSERT_LT(musicVolume(), 0.5f);
+    }
+};
+
+TEST_F(HudTest, CoinsAreWorthMoreInLaterLevelsAndUnderTheDoubleCoin) {
+    for (const auto& [level, worth] : {std::pair{39, 1}, {40, 2}, {60, 5}, {80, 10}}) {
+        startEmptyLevel(level);
+        const int before = saved().coins;
+        catchCoins(3);
+        game().isDoubleCoinActive = true;
+        catchCoins(1);
+        EXPECT_EQ(saved().coins - before, 5 * worth) << level;
+        EXPECT_EQ(saved().enemyCoins, saved().coins);
+        EXPECT_EQ(shownCoins(), saved().coins);
+    }
+    EXPECT_EQ(stored("coins"), 0);
+}
+
+TEST_F(HudTest, CoinSoundsWalkUpAndDownTheirScale) {
+    startEmptyLevel();
+    for (const int pitch : {1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 2}) {
+        sounds().stopAll();
+        run(0.2f);
+        catchCoins(1);
+        catchCoins(1);
+        ASSERT_EQ(sounds().getActiveSounds().size(), 1u);
+        EXPECT_TRUE(isSounding("ching" + std::to_string(pitch))) << pitch;
+    }
+}
+
+TEST_F(HudTest, TheHealthBarFollowsTheBirdAndBeatsOnlyInDanger) {
+    startEmptyLevel();
+    const auto* bar = hud().getChildByName<LoadingBar>("hpBar");
+    for (int time = 0; time < 2; ++time) {
+        sounds().stopAll();
+        bird().normalizedHp = 0.2f;
+        run(0.2f);
+        EXPECT_FLOAT_EQ(bar->getPercent(), 20);
+        EXPECT_FLOAT_EQ(bar->getScale(), 0.3f);
+        EXPECT_FALSE(isSounding("heartBeat"));
+
+        slowTimeDown();
+        bird().normalizedHp = 0.19f;
+        run(0.12f);
+        EXPECT_GT(bar->getScale(), 0.4f) << "it beats at real speed";
+        EXPECT_TRUE(isSounding("heartBeat"));
+    }
+    EXPECT_TRUE(isNear(bar->getPosition(), flock().getPosition() + Vec2{0, 120}));
+}
+
+TEST_F(HudTest, BirdsAreSwitchedOnlyWhileTimeIsSlowed) {
+    startEmptyLevel(squadLevel);
+    slowTimeDown();
+    const Vec2 thirdSocket = hud().getBirdButton(2)->getWorldPosition();
+    press(hud().getBirdButton(1));
+    EXPECT_EQ(flock().currentTookanIndex, 1);
+
+    holdSteering();
+    tap(thirdSocket, tappingFinger);
+    EXPECT_EQ(flock().currentTookanIndex, 1);
+    run(1.1f);
+    EXPECT_FALSE(hud().getBirdButton(0)->isVisibleInTree());
+    EXPECT_GT(hud().getPauseButton()->getBoundingBox().y, visibleSize().height);
+}
+
+TEST_F(HudTest, TheFirstLivingBirdTakesOverUntilNoneIsLeft) {
+    startEmptyLevel(squadLevel);
+    slowTimeDown();
+    press(hud().getBirdButton(1));
+    kill(bird());
+    EXPECT_EQ(flock().currentTookanIndex, 0);
+    press(hud().getBirdButton(1));
+    EXPECT_EQ(flock().currentTookanIndex, 0);
+    kill(bird());
+    EXPECT_EQ(flock().currentTookanIndex, 2);
+    EXPECT_EQ(hud().getRetryButton(), nullptr);
+    kill(bird());
+    EXPECT_NE(hud().getRetryButton(), nullptr);
+}
+
+TEST_F(HudTest, ASwitchRightAfterTheFatalHitStrikesOutTheDeadBird) {
+    startEmptyLevel(squadLevel);
+    slowTimeDown();
+    const Vec2 thirdSocket = hud().getBirdButton(2)->getWorldPosition();
+    touchDown(thirdSocket, tappingFinger);
+    bird().normalizedHp = 0;
+    touchUp(thirdSocket, tappingFinger);
+
+    EXPECT_EQ(flock().currentTookanIndex, 2);
+    EXPECT_FALSE(hud().getBirdButton(0)->acceptsTouches());
+    EXPECT_TRUE(hud().getBirdButton(2)->acceptsTouches());
+}
+
+TEST_F(HudTest, AFingerOnABirdThatDiesDoesNotBringItBack) {
+    startEmptyLevel(squadLevel);
+    slowTimeDown();
+    const Vec2 firstSocket = hud().getBirdButton(0)->getWorldPosition();
+    touchDown(firstSocket, tappingFinger);
+    kill(bird());
+    touchUp(firstSocket, tappingFinger);
+    EXPECT_EQ(flock().currentTookanIndex, 1);
+}
+
+TEST_F(HudTest, AnInterruptedSwellLeavesTheMusicAtItsVolume) {
+    startEmptyLevel();
+    startMusicRamp();
+    liftSteering();
+    EXPECT_EQ(musicVolume(), 1);
+
+    startMusicRamp();
+    kill(bird());
+    press(hud().getRetryButton());
+    EXPECT_EQ(musicVolume(), 1);
+    liftSteering();
+    slowTimeDown();
+    holdSteering();
+    run(1.6f);
+    EXPECT_EQ(musicVolume(), 1) << "the next level has taken the right volume for its own";
+}
+
+TEST_F(HudTest, OnlyATouchThatEndsASlowMotionBringsTheMusicBack) {
+    startEmptyLevel();
+    holdSteering();
+    EXPECT_FALSE(isSounding("music_speed_up"));
+    liftSteering();
+
+    // Here the finger is down before slow motion is allowed, so that lifting it is the first thing heard.
+    startLevel(birdSwitchLesson);
+    holdSteering();
+    run(1);
+    liftSteering();
+    const float pausedAt = sounds().getCurrentTime(game().currentMusicId);
+    run(1);
+    EXPECT_EQ(sounds().getCurrentTime(game().currentMusicId), pausedAt);
+    dispatch(events::sloMoDeactivated);
+    run(1);
+    EXPECT_GT(sounds().getCurrentTime(game().currentMusicId), pausedAt);
+}
+
+TEST_F(HudTest, APowerUpIsSpentFromStockAndBlocksItsButtonWhileItRuns) {
+    startEmptyLevel();
+    holdSteering();
+    EventCount started(events::powerUpAcquired);
+    for (const PowerUpSlot& slot : powerUpSlots) {
+        SCOPED_TRACE(slot.name);
+        const Widget* button = hud().getPowerUpButton(slotOf(slot.code));
+        const std::string key = std::string(slot.name) + "Number";
+        const int before = started();
+        press(button);
+        EXPECT_EQ(started(), before);
+
+        for (int caught = 0; caught < 3; ++caught)
+            dispatch(events::powerUpGrabbed, slot.code);
+        EXPECT_EQ(stored(key), 0);
+        press(button);
+        press(button);
+        EXPECT_EQ(started(), before + 1);
+        EXPECT_EQ(stored(key), 2);
+        EXPECT_EQ(button->getParent()->getChildByName<Label>(std::string(slot.name) + "Label")->getString(), "2");
+
+        run(durationOf(slot.code) - 0.2f);
+        EXPECT_FALSE(button->acceptsTouches());
+        EXPECT_TRUE(runUntil([button] { return button->acceptsTouches(); }, 6));
+    }
+}
+
+TEST_F(HudTest, ThePurchaseSellsOnlyForMoreCoinsThanThePrice) {
+    saved().coins.store(800);
+    startEmptyLevel();
+    EventCount begun(events::dispatchEnemies);
+    hud().getChildByName<PowerUpPurchase>("powerUpPurchase")->open();
+    run(3.5f);
+    for (int time = 0; time < 2; ++time)
+        tap({810, 315});
+    EXPECT_EQ(stored("superTookanNumber"), 1);
+    EXPECT_EQ(stored("coins"), 400);
+
+    tap({1005, 0.7f * visibleSize().height - 130});
+    run(1.2f);
+    EXPECT_EQ(begun(), 1);
+}
+
+TEST_F(HudTest, APauseHoldsTheLevelAndCanBeRepeated) {
+    startLevel(plainLevel);
+    dispatch(events::powerUpGrabbed, PowerUpCode::e_magnet);
+    for (int time = 0; time < 2; ++time) {
+        press(hud().getPauseButton());
+        const int nodes = Node::countAlive();
+        run(10);
+        holdTrigger();
+        releaseTrigger();
+        EXPECT_EQ(Node::countAlive(), nodes) << "nothing spawns, and nothing is fired";
+        press(hud().getResumeButton());
+        EXPECT_FALSE(director().isPaused());
+        EXPECT_EQ(hud().getResumeButton(), nullptr);
+    }
+    EXPECT_EQ(stored("magnetNumber"), 1);
+}
+
+TEST_F(HudTest, SettingsActAtOnceAndAreSavedOnRelease) {
+    startEmptyLevel();
+    slowTimeDown();
+    press(hud().getPauseButton());
+    const Slider& music = *pausePanel().musicRow->slider;
+    touchDown(placeOn(music, 0.9f));
+    touchMove(placeOn(music, 0.4f));
+    const float chosen = musicVolume();
+    EXPECT_NEAR(chosen, 0.4f, 0.12f);
+    EXPECT_EQ(saved().musicVolume, 1);
+    touchUp(placeOn(music, 0.4f));
+
+    tap(placeOn(*pausePanel().effectsRow->slider, 0.3f));
+    tap(placeOn(*pausePanel().sensitivityRow->slider, 0.8f));
+    press(pausePanel().musicRow->control);
+    press(pausePanel().effectsRow->control);
+    press(hud().getResumeButton());
+    holdSteering();
+    run(1.6f);
+    EXPECT_EQ(musicVolume(), chosen) << "the swell ends at the new volume";
+
+    restartGame();
+    EXPECT_FLOAT_EQ(musicVolume(), chosen);
+    EXPECT_NEAR(saved().sfxVolume, 0.3f, 0.1f);
+    EXPECT_NEAR(game().currentSensivity, 80, 10);
+    EXPECT_FALSE(saved().isMusicSoundOn);
+    EXPECT_FALSE(saved().isSfxSoundOn);
+}
+
+TEST_F(HudTest, AFingerLeftOnThePauseButtonDoesNotOpenItOverTheResults) {
+    startEmptyLevel();
+    const Vec2 button = hud().getPauseButton()->getWorldPosition();
+    touchDown(button, tappingFinger);
+    win();
+    touchUp(button, tappingFinger);
+    EXPECT_FALSE(director().isPaused());
+}
+
+} // namespace
+} // namespace torvane
