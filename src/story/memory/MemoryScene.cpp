@@ -18,6 +18,7 @@
 #include "ui_kit/Buttons.h"
 #include "ui_kit/PausePanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -128,10 +129,12 @@ void MemoryScene::layOutTiles() {
     radioButtonGroup->setSelectHandler([this](int index) { selectTile(*tiles.at(index - 1)); });
     listen(events::emptySelectedMemoryButton, [this] { radioButtonGroup->selectSilently(placeholderIndex); });
 
-    const float pitch = (boardHeight - gap) / static_cast<float>(rows);
-    const float side = pitch - gap;
-    const Vec2 first{(visibleSize().width - pitch * static_cast<float>(columns - 1)) / 2,
-                     (visibleSize().height - designHeight) / 2 + gap + side / 2};
+    // A screen wider than 16:9 is lower than the design, and would cut off the bottom row.
+    const float fit = std::min(1.0f, visibleSize().height / designHeight);
+    const float pitch = fit * (boardHeight - gap) / static_cast<float>(rows);
+    const float side = pitch - fit * gap;
+    const Vec2 first = visibleSize().center() +
+                       Vec2{-pitch * static_cast<float>(columns - 1) / 2, fit * (gap - designHeight / 2) + side / 2};
     for (int i = 0; i < rows * columns; ++i) {
         const Vec2 cell{static_cast<float>(i / rows), static_cast<float>(i % rows)};
         radioButtonGroup->addButton(addTileButton(tiles[i].get(), first + cell * pitch, side));
