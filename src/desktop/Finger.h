@@ -4,7 +4,7 @@
 
 namespace torvane {
 
-class Node;
+class Widget;
 
 /// A finger that something other than a touch screen puts on the game: a key, the mouse, a pilot.
 class Finger {
@@ -22,8 +22,8 @@ public:
     void cancel();
 
     void tap(Vec2 where);
-    /// Taps the centre of the node's content box.
-    void tap(const Node& node);
+    /// Taps the widget's centre if a tap can reach it, and says so. It may be null.
+    bool tap(const Widget* widget);
 
 private:
     int id;

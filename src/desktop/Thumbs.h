@@ -1,30 +1,45 @@
 #pragma once
 
 #include "desktop/Finger.h"
+#include "engine/base/Ref.h"
 
 namespace torvane {
 
+class HUD;
 class Player;
+class Widget;
 
-/// The two thumbs that a level is played with, for whoever has keys or a plan instead.
+/// The hands that a level is played with, for whoever has keys or a plan instead: a thumb that steers, a thumb that
+/// fires and a finger for the buttons.
 class Thumbs {
 public:
-    /// The flock of the running level, or null.
+    /// Of the running level, or null.
     static const Player* flock();
+    static const HUD* hud();
 
     /// Keeps the steering thumb down, and drags it so that the flock soon flies at that velocity, in units a frame.
     void steer(Vec2 velocity);
     void liftSteering() { steering.lift(); }
-    bool isSteering() const { return steering.isDown(); }
+    /// Whether the flock has taken the steering thumb.
+    bool isSteering() const;
 
     void setFiring(bool on);
-    bool isFiring() const { return firing.isDown(); }
+
+    /// Sets out to tap a button that comes out only while time is slowed. `keepReaching` does the rest.
+    void reachFor(const Widget* button);
+    /// Call once a frame. While it gives true, the steering thumb is busy.
+    bool keepReaching();
 
     void cancel();
+
+    Finger spare{3};
 
 private:
     Finger steering{1};
     Finger firing{2};
+    int firingBird = 0;
+    WeakRef<const Widget> wanted;
+    int patience = 0;
 };
 
 } // namespace torvane

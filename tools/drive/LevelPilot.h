@@ -17,11 +17,19 @@ public:
     void act(double seconds) override;
 
 private:
-    void fight(const Player& flock);
+    /// False when there is no lesson to follow.
+    bool followLesson(const Player& flock, const HUD& hud);
+    void fight(const Player& flock, const HUD& hud);
+    void relieveHurtBird(const Player& flock, const HUD& hud);
+    void usePowerUps(const Player& flock, const HUD& hud);
+    /// True at most twice a second: a person takes that long over a decision.
+    bool isReadyToDecide();
 
     Zeal zeal;
     Thumbs thumbs;
     Airspace airspace;
+    double now = 0;
+    double lastDecision = 0;
 };
 
 } // namespace torvane

@@ -1,6 +1,6 @@
 #include "drive/MonkeyPilot.h"
 
-#include "drive/Sight.h"
+#include "desktop/Sight.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Widget.h"
 

@@ -1,4 +1,4 @@
-#include "drive/Sight.h"
+#include "desktop/Sight.h"
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -28,6 +28,10 @@ std::vector<Widget*> reachableWidgets() {
         }
     }
     return reachable;
+}
+
+bool isReachable(const Widget* widget) {
+    return widget && widget->acceptsTouches() && std::ranges::count(reachableWidgets(), widget) > 0;
 }
 
 } // namespace torvane

@@ -15,5 +15,6 @@ Vec2 centreOf(const Node& node);
 /// The widgets that a tap on their centre would reach: on screen, answering, and under no other widget.
 /// Topmost first.
 std::vector<Widget*> reachableWidgets();
+bool isReachable(const Widget* widget);
 
 } // namespace torvane
