@@ -4,10 +4,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+
 namespace torvane {
 namespace {
 
-Vec2 pointAt(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+// By their place on the keyboard, whatever its layout.
+constexpr std::array birdKeys{SDL_SCANCODE_1, SDL_SCANCODE_2, SDL_SCANCODE_3};
+constexpr std::array powerUpKeys{SDL_SCANCODE_Z, SDL_SCANCODE_X, SDL_SCANCODE_C, SDL_SCANCODE_V, SDL_SCANCODE_B};
+
+Vec2 pointAt(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
 
 } // namespace
 
@@ -37,12 +46,25 @@ void DesktopInput::handle(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
         return handleTouchScreen(event);
+    case SDL_KEYDOWN:
+        return handleKey(event);
     }
 }
 
-void DesktopInput::update() {}
+void DesktopInput::update() {
+    const Uint8* keyboard = SDL_GetKeyboardState(nullptr);
+    const auto held = [keyboard](SDL_Scancode key, SDL_Scancode twin) {
+        return keyboard[key] || keyboard[twin] ? 1.0f : 0.0f;
+    };
+    keys.update({.direction = {held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
+                               held(SDL_SCANCODE_W, SDL_SCANCODE_UP) - held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)},
+                 .fires = std::exchange(fireWasTapped, false) || keyboard[SDL_SCANCODE_SPACE] ||
+                          (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0,
+                 .lifts = held(SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT) > 0});
+}
 
 void DesktopInput::cancel() {
+    keys.cancel();
     mouse.cancel();
     for (auto& [id, finger] : screenFingers)
         finger.cancel();
@@ -50,18 +72,38 @@ void DesktopInput::cancel() {
 }
 
 void DesktopInput::handleMouseButton(const SDL_Event& event) {
+    const bool isPress = event.type == SDL_MOUSEBUTTONDOWN;
+    fireWasTapped |= isPress && event.button.button == SDL_BUTTON_RIGHT;
     if (event.button.button != SDL_BUTTON_LEFT)
         return;
-    if (event.type == SDL_MOUSEBUTTONDOWN)
-        mouse.press(window.toWorld(pointAt(event.button.x, event.button.y)));
+    if (isPress)
+        land(mouse, window.toWorld(pointAt(event.button.x, event.button.y)));
     else
         mouse.lift();
+}
+
+void DesktopInput::handleKey(const SDL_Event& event) {
+    if (event.key.repeat)
+        return;
+    const SDL_Scancode key = event.key.keysym.scancode;
+    fireWasTapped |= key == SDL_SCANCODE_SPACE;
+    if (key == SDL_SCANCODE_ESCAPE)
+        keys.togglePause();
+    else if (const auto* bird = std::ranges::find(birdKeys, key); bird != birdKeys.end())
+        keys.pickBird(static_cast<int>(bird - birdKeys.begin()));
+    else if (const auto* slot = std::ranges::find(powerUpKeys, key); slot != powerUpKeys.end())
+        keys.usePowerUp(static_cast<int>(slot - powerUpKeys.begin()));
+}
+
+void DesktopInput::land(Finger& finger, Vec2 place) {
+    keys.makeWayFor(place);
+    finger.press(place);
 }
 
 void DesktopInput::handleTouchScreen(const SDL_Event& event) {
     const Vec2 place = window.shareToWorld({event.tfinger.x, event.tfinger.y});
     if (event.type == SDL_FINGERDOWN)
-        screenFingers.try_emplace(event.tfinger.fingerId, nextScreenFinger++).first->second.press(place);
+        land(screenFingers.try_emplace(event.tfinger.fingerId, nextScreenFinger++).first->second, place);
     const auto found = screenFingers.find(event.tfinger.fingerId);
     if (found == screenFingers.end())
         return;

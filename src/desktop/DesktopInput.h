@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/Finger.h"
+#include "desktop/KeyControls.h"
 
 #include <cstdint>
 #include <map>
@@ -28,8 +28,12 @@ public:
 private:
     void handleMouseButton(const SDL_Event& event);
     void handleTouchScreen(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    void land(Finger& finger, Vec2 place);
 
     const Window& window;
+    KeyControls keys;
+    bool fireWasTapped = false; // even a press shorter than a tick fires
     Finger mouse{0};
     std::map<std::int64_t, Finger> screenFingers;
     int nextScreenFinger = 100;

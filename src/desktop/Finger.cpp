@@ -1,8 +1,9 @@
 #include "desktop/Finger.h"
 
+#include "desktop/Sight.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Node.h"
+#include "engine/widgets/Widget.h"
 
 namespace torvane {
 
@@ -31,6 +32,11 @@ void Finger::tap(Vec2 where) {
     lift();
 }
 
-void Finger::tap(const Node& node) { tap(node.convertToWorldSpace(node.getContentSize().center())); }
+bool Finger::tap(const Widget* widget) {
+    if (!isReachable(widget))
+        return false;
+    tap(centreOf(*widget));
+    return true;
+}
 
 } // namespace torvane

@@ -27,6 +27,7 @@ struct DriveOptions : CommonOptions {
     std::optional<double> seconds;
     std::multimap<double, std::string> shots;
     bool draw = false;
+    std::size_t drawEvery = 1;
     bool hitBoxes = false;
 
     void describeTo(CommandLine& commandLine);

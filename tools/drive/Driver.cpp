@@ -169,7 +169,7 @@ void Driver::tick() {
 
     report.tickMs.push_back(millisecondsFor([] { director().tick(); }));
     report.seconds = static_cast<double>(report.tickMs.size()) / ticksPerSecond;
-    if (options.draw) {
+    if (options.draw && report.tickMs.size() % options.drawEvery == 0) {
         report.frameMs.push_back(report.tickMs.back() + millisecondsFor([this] {
                                      report.drawCallsMax = std::max(report.drawCallsMax, window->draw());
                                      window->finish();

@@ -53,8 +53,7 @@ bool LevelPilot::followLesson(const Player& flock, const HUD& hud) {
         thumbs.spare.tap(request.place);
     else if ((request.kind == Request::liftFinger || request.kind == Request::putFingerBack) && actsNow)
         thumbs.isSteering() ? thumbs.liftSteering() : thumbs.steer({});
-    else if (request.kind == Request::watch && thumbs.isSteering())
-        thumbs.steer({});
+
     return true;
 }
 
