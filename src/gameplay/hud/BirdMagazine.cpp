@@ -20,6 +20,7 @@ namespace {
 constexpr std::array<Vec2, 3> sockets{{{-331, 101}, {-245, 250}, {-97, 335}}};
 constexpr Size buttonSize{196, 196};
 constexpr Vec2 hpBarOffset{0, 69.2f};
+constexpr float hpBarWidth = 140;
 constexpr float waitingDarkness = 2;
 
 constexpr float stowedAngle = -180;
@@ -61,7 +62,10 @@ void BirdMagazine::initTookanAvatar(int index, Node& button) {
     TookanAvatar* avatar = button.addChild(TookanAvatar::createWithName(birdName, "idle"));
     avatar->setPosition(buttonSize.center());
     avatars.push_back(avatar);
-    addChild(avatar->createHpBar(index))->setPosition(button.getPosition() + hpBarOffset);
+
+    LoadingBar* bar = addChild(avatar->createHpBar(index));
+    bar->setPosition(button.getPosition() + hpBarOffset);
+    bar->setScaleX(hpBarWidth / bar->getContentSize().width);
 }
 
 void BirdMagazine::showChoice(int chosen) {

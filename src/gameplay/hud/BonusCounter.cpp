@@ -17,6 +17,8 @@ namespace {
 
 constexpr Vec2 headingPosition{260, -10};
 constexpr Vec2 amountPosition{323, -150};
+/// Any wider, and it would run into the star board.
+constexpr float widestAmount = 295;
 constexpr Vec2 symbolPosition{337, -150};
 
 constexpr float countSeconds = 2;
@@ -59,6 +61,7 @@ IntervalPtr BonusCounter::countUp(int amount, int step) {
                 sendCoin(step);
         }
         amountLabel->setString("+" + std::to_string(counted));
+        amountLabel->setScale(std::min(1.0f, widestAmount / amountLabel->getContentSize().width));
     };
     return sequence(tween(countSeconds, 0, static_cast<float>(amount), showCount),
                     after(flightSeconds, [this] { resourceNode->updateValues(false, true); }));

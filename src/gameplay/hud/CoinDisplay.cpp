@@ -66,8 +66,10 @@ Vec2 CoinDisplay::coinIconOf(const ResourceNode& bar) {
 void CoinDisplay::addMultiplier() {
     timesLabel = addChild(Label::create("x", fonts::englishOutlined, 60));
     multiplierLabel = addChild(localizedLabel("", {60, 100}, typefaces::outlinedNumbers), "coinMultiplyerLabel");
-    timesLabel->setAnchorPoint(1, 0.5f);
-    multiplierLabel->setAnchorPoint(1, 0.5f);
+    for (Label* label : {timesLabel, multiplierLabel}) {
+        label->setAnchorPoint(1, 0.5f);
+        label->setColor(colors::panelTitle);
+    }
     setCoinMultiplierLabel(1, true);
 }
 

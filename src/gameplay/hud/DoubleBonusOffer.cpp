@@ -40,12 +40,15 @@ void DoubleBonusOffer::layOutForBoss() {
     const char* text = ByLanguage<const char*>{"Watch ad for double!", " "}.current();
     doubleLabel = localizedLabel(text, {50, 60}, colors::panelText, place);
     doubleLabel->setAnchorPoint(0.5f, 1);
+    // It has to fit between the star board and the panel's edge.
+    doubleLabel->setScale(0.85f);
     watchButton->setAnchorPoint(0.5f, 1);
     watchButton->setPosition(place + Vec2{0, -80});
 }
 
 void DoubleBonusOffer::addwatchAdForDoubleAction(float wait) {
-    const auto throb = sequence(scaleTo(0.2f, 1.05f), delay(0.01f), scaleTo(0.2f, 1), delay(0.1f));
+    const float rest = doubleLabel->getScale();
+    const auto throb = sequence(scaleTo(0.2f, 1.05f * rest), delay(0.01f), scaleTo(0.2f, rest), delay(0.1f));
     doubleLabel->runAction(sequence(delay(wait), fadeIn(0.1f), forever(throb)));
     watchButton->runAction(sequence(after(wait, [this] { watchButton->setTouchEnabled(true); }), fadeIn(0.5f)));
 }

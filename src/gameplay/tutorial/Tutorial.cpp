@@ -1,5 +1,6 @@
 #include "gameplay/tutorial/Tutorial.h"
 
+#include "core/Events.h"
 #include "core/Game.h"
 #include "core/SpecialLevels.h"
 #include "engine/actions/Actions.h"
@@ -12,6 +13,8 @@
 #include "objects/SlowMotionAction.h"
 #include "ui_kit/Localized.h"
 #include "ui_kit/MessageNode.h"
+
+#include <algorithm>
 
 namespace torvane {
 namespace {
@@ -69,8 +72,15 @@ void Tutorial::showControlTutorial() {
 }
 
 void Tutorial::showJoystickAndFireButton() {
-    for (Sprite* hint : {addJoystickHint(), addFireHint()})
-        hint->runAction(appearForAWhile());
+    addJoystickHint()->runAction(appearForAWhile());
+    Sprite* fireHint = addFireHint();
+    fireHint->runAction(appearForAWhile());
+
+    // It stands where the magazine swings in.
+    if (hud->magazineNode) {
+        fireHint->listen(events::sloMoActivated, [fireHint] { fireHint->setVisible(false); });
+        fireHint->listen(events::sloMoDeactivated, [fireHint] { fireHint->setVisible(true); });
+    }
 }
 
 Sprite* Tutorial::addJoystickHint() {
@@ -92,8 +102,9 @@ MessageNode* Tutorial::addExplanation(std::string_view textKey, Event<> onAccept
     panel->removeChildByName("closeButton");
 
     auto* accept = panel->getChildByName<Button>("yesButton");
-    accept->setPosition(acceptButtonX, accept->getPositionY() - buttonDrop);
     accept->setNormalPicture(localizedPicture("button_basheh"));
+    const float lowestOnScreen = (accept->getContentSize().height - visibleSize().height) / 2;
+    accept->setPosition(acceptButtonX, std::max(accept->getPositionY() - buttonDrop, lowestOnScreen));
     request = {Request::tap, accept->getWorldPosition()};
     return panel;
 }
