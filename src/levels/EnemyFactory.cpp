@@ -1,5 +1,9 @@
 #include "levels/EnemyFactory.h"
 
+#include "bosses/Boss1.h"
+#include "bosses/BossFat.h"
+#include "bosses/FinalBoss.h"
+#include "bosses/SeaBoss.h"
 #include "enemies/AimingCock.h"
 #include "enemies/AirMine.h"
 #include "enemies/Aligator.h"
@@ -97,16 +101,17 @@ const std::vector<EnemyClass> enemyClasses = {
     classOf<Snake, Snake::e_snakeHoming>(e_snakeHoming),
     classOf<Snake, Snake::e_seaSnake>(e_seaSnake),
     classOf<Squid, Squid::e_squid>(e_squid),
+    classOf<BossFat, BossFat::e_bossFat>(e_bossFat),
+    classOf<BossFat, BossFat::e_bossFatFinal>(e_bossFatFinal),
+    classOf<SeaBoss, SeaBoss::e_seaBoss>(e_seaBoss),
+    classOf<SeaBoss, SeaBoss::e_seaBossFinal>(e_seaBossFinal),
+    classOf<FinalBoss, FinalBoss::e_finalBoss>(e_finalBoss),
 };
-
-[[noreturn]] void failForWantOfClass(std::string_view objectName) {
-    throw std::logic_error("No class is registered for the enemy \"" + std::string(objectName) + '"');
-}
 
 const EnemyClass& findClass(EnemyKind kind) {
     const auto row = std::ranges::find(enemyClasses, kind, &EnemyClass::kind);
     if (row == enemyClasses.end())
-        failForWantOfClass(objectName(kind));
+        throw std::logic_error("No class is registered for the enemy \"" + std::string(objectName(kind)) + '"');
     return *row;
 }
 
@@ -120,12 +125,14 @@ void EnemyFactory::createBody(EnemyKind kind, GameObject& enemy, Vec2 worldPosit
     findClass(kind).createBody(enemy, worldPosition, angle);
 }
 
-GameObject* EnemyFactory::createBoss1(Node& /*parent*/, bool /*isBossRush*/) const {
-    failForWantOfClass("boss1");
+GameObject* EnemyFactory::createBoss1(Node& parent, bool isBossRush) const {
+    Boss1* boss = Boss1::create(&parent);
+    boss->isBossRush = isBossRush;
+    return boss;
 }
 
-void EnemyFactory::createBoss1Body(GameObject& /*boss*/) const {
-    failForWantOfClass("boss1");
+void EnemyFactory::createBoss1Body(GameObject& boss) const {
+    static_cast<Boss1&>(boss).createBody();
 }
 
 Node* EnemyFactory::createCoin(float value, float scrollFactor) const {
