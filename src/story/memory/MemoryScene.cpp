@@ -59,11 +59,12 @@ Node* createCoin() {
     return coin;
 }
 
+/// It hangs from the top, so that its valance is behind the tries however low the screen is.
 Node* createBackdrop() {
     const Size screen = visibleSize();
-    Sprite* backdrop = Sprite::create("memory_background.png", screen.center());
-    const Size size = backdrop->getContentSize();
-    backdrop->setScale(screen.width / size.width, screen.height / size.height);
+    Sprite* backdrop = Sprite::create("memory_background.png", {screen.width / 2, screen.height});
+    backdrop->setAnchorPoint(0.5f, 1);
+    backdrop->setScaleY(std::max(1.0f, screen.height / backdrop->getContentSize().height));
     return backdrop;
 }
 
