@@ -28,8 +28,9 @@ bool AudioGroup::addSound() {
     }
 
     if (minDelay >= shortestDelay) {
-        delayRunning = true;
-        timers.scheduleOnce("delay", [this] { delayRunning = false; }, minDelay);
+        setDelayRunning(true);
+        timers.scheduleOnce(
+            "delay", [this] { setDelayRunning(false); }, minDelay);
     }
     return true;
 }

@@ -19,6 +19,8 @@ public:
     const std::string name;
 
 private:
+    void setDelayRunning(bool running) { delayRunning = running; }
+
     AudioManager& manager;
     /// When the group is full: stop its oldest sound, or else refuse the new one.
     bool stopOldest;

@@ -39,10 +39,6 @@ GameManager::StatCurve linear(float base, float step) {
 
 void GameManager::populateStatValueAndPriceFunctions() {
     const Value tookans = readPlist("tookans.plist");
-    // A missing file has been reported, and stops the game where a curve is needed.
-    if (tookans.asMap().empty())
-        return;
-
     for (const auto& [name, step] : specialities) {
         const Value& tookan = tookans[name];
         const auto value = [&](const char* stat) { return tookan[stat]["value0"].asFloat(); };

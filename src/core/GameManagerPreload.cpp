@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 
 #include "engine/base/AssetError.h"
-#include "engine/files/Files.h"
 #include "engine/files/Plist.h"
 #include "engine/render/Pictures.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -18,33 +17,19 @@ namespace {
 constexpr const char* enemyFiles[] = {"enemies1.plist", "enemies2.plist", "enemies4.plist", "enemies5.plist"};
 
 constexpr const char* tookanShapeFiles[] = {
-    "engineer_level0_physics.plist",
-    "engineer_level1_physics.plist",
-    "soldier_level0_physics.plist",
-    "soldier_level1_physics.plist",
-    "sniper_level0_physics.plist",
-    "sniper_level1_physics.plist",
-    "medic_level0_physics.plist",
-    "medic_level1_physics.plist",
-    "tank_level0_physics.plist",
-    "tank_level1_physics.plist",
-    "rifleman_level0_physics.plist",
-    "parsia.plist",
+    "engineer_level0_physics.plist", "engineer_level1_physics.plist", "soldier_level0_physics.plist",
+    "soldier_level1_physics.plist",  "sniper_level0_physics.plist",   "sniper_level1_physics.plist",
+    "medic_level0_physics.plist",    "medic_level1_physics.plist",    "tank_level0_physics.plist",
+    "tank_level1_physics.plist",     "rifleman_level0_physics.plist", "parsia.plist",
 };
 
 constexpr const char* commonAtlases[] = {
-    "background_meadow_texturepacker.plist",
-    "background_jungle_texturepacker.plist",
-    "background_sea_back_texturepacker.plist",
-    "background_sea_front_texturepacker.plist",
-    "background_undersea_texturepacker.plist",
-    "background_lava_texturepacker.plist",
-    "lava_bubble_texturepacker.plist",
-    "entities_stuff_over_texturepacker.plist",
-    "foreground_hud_texturepacker.plist",
-    "gunshot_texturepacker.plist",
-    "level_button_texturepacker.plist",
-    "stat_bar_texturepacker.plist",
+    "background_meadow_texturepacker.plist",   "background_jungle_texturepacker.plist",
+    "background_sea_back_texturepacker.plist", "background_sea_front_texturepacker.plist",
+    "background_undersea_texturepacker.plist", "background_lava_texturepacker.plist",
+    "lava_bubble_texturepacker.plist",         "entities_stuff_over_texturepacker.plist",
+    "foreground_hud_texturepacker.plist",      "gunshot_texturepacker.plist",
+    "level_button_texturepacker.plist",        "stat_bar_texturepacker.plist",
 };
 
 constexpr const char* backgroundShapeFiles[] = {
@@ -188,20 +173,16 @@ void GameManager::preloadLevel1() {
         pictures::loadAtlas(atlas);
     for (const char* file : enemyShapeFiles)
         loadShapeFile(file);
-    for (const auto& [name, jsonFile, atlasFile, scale] : sharedSkeletons) {
-        // Like any other missing file of the preload, it is reported here and stops the game where it is needed.
-        if (files::exists(jsonFile))
-            skeletonDatas[name] = createSkeletonData(jsonFile, atlasFile, scale);
-        else
-            files::reportMissing(jsonFile);
-    }
+    for (const auto& [name, jsonFile, atlasFile, scale] : sharedSkeletons)
+        skeletonDatas[name] = createSkeletonData(jsonFile, atlasFile, scale);
 }
 
 void GameManager::loadShapeFile(const char* fileName) {
     physicsBodies[fileName] = readPlist(fileName);
 }
 
-std::shared_ptr<const SkeletonData> GameManager::createSkeletonData(std::string_view jsonFile, std::string_view atlasFile, float scale) {
+std::shared_ptr<const SkeletonData> GameManager::createSkeletonData(std::string_view jsonFile,
+                                                                    std::string_view atlasFile, float scale) {
     return SkeletonData::load(jsonFile, atlasFile, scale);
 }
 

@@ -41,27 +41,35 @@ Value readRoot(std::string_view path) {
     return document.HasParseError() ? Value() : parseValueFromJsonValue(document);
 }
 
-Value withTextLeaves(const Value& value) {
-    switch (value.getType()) {
-    case Value::Type::map: {
-        ValueMap members;
-        for (const auto& [name, member] : value.asMap())
-            if (!member.isNone())
-                members.emplace(name, withTextLeaves(member));
-        return members;
-    }
-    case Value::Type::list: {
-        ValueList elements;
-        for (const Value& element : value.asList())
-            if (!element.isNone())
-                elements.push_back(withTextLeaves(element));
-        return elements;
-    }
-    case Value::Type::string:
-        return value;
-    default:
-        return std::to_string(value.asInt());
-    }
+// The older way of reading, in which every leaf is a text.
+Value parseValue(const Value& value);
+
+ValueMap parseObjectTypeFromValue(const Value& object) {
+    ValueMap members;
+    for (const auto& [name, member] : object.asMap())
+        if (!member.isNone())
+            members.emplace(name, parseValue(member));
+    return members;
+}
+
+ValueList parseArrayTypeFromValue(const Value& array) {
+    ValueList elements;
+    for (const Value& element : array.asList())
+        if (!element.isNone())
+            elements.push_back(parseValue(element));
+    return elements;
+}
+
+std::string parsePrimitiveTypeFromValue(const Value& leaf) {
+    return leaf.isString() ? leaf.asString() : std::to_string(leaf.asInt());
+}
+
+Value parseValue(const Value& value) {
+    if (value.isMap())
+        return parseObjectTypeFromValue(value);
+    if (value.isList())
+        return parseArrayTypeFromValue(value);
+    return parsePrimitiveTypeFromValue(value);
 }
 
 } // namespace
@@ -80,7 +88,7 @@ std::optional<ValueMap> JsonReader::getDictionaryFromJSON(std::string_view path)
     const Value root = readRoot(path);
     if (!root.isMap())
         return std::nullopt;
-    return withTextLeaves(root).asMap();
+    return parseObjectTypeFromValue(root);
 }
 
 } // namespace torvane

@@ -4,43 +4,41 @@
 
 #include "engine/files/Value.h"
 
-#include <algorithm>
-#include <array>
+#include <map>
 
 namespace torvane {
 namespace {
 
-/// In the order of `MovementType`.
-constexpr std::array<std::string_view, 22> movementTypeNames{
-    "straightMovement",
-    "enterWaitExitMovement",
-    "enterWaitGoBackMovement",
-    "swoopMovement",
-    "aimingMovement",
-    "homingMovement",
-    "verticalSweepMovement",
-    "waveMovement",
-    "queueHoming",
-    "swarmHoming",
-    "enterTurnGoBackMovement",
-    "enterHorizontallyExitVerticallyMovement",
-    "enterRotateGoBackMovement",
-    "soarMovement",
-    "straightStopMovement",
-    "verticalFollowMovement",
-    "dropWaitGoUpMovement",
-    "randomWaveMovement",
-    "easeWaveMovement",
-    "easeHomingMovement",
-    "homingLeaveFromLeftMovement",
-    "burstMovement",
+const std::map<std::string_view, MovementType> movementTypeMap{
+    {"straightMovement", MovementType::straightMovement},
+    {"enterWaitExitMovement", MovementType::enterWaitExitMovement},
+    {"enterWaitGoBackMovement", MovementType::enterWaitGoBackMovement},
+    {"swoopMovement", MovementType::swoopMovement},
+    {"aimingMovement", MovementType::aimingMovement},
+    {"homingMovement", MovementType::homingMovement},
+    {"verticalSweepMovement", MovementType::verticalSweepMovement},
+    {"waveMovement", MovementType::waveMovement},
+    {"queueHoming", MovementType::queueHoming},
+    {"swarmHoming", MovementType::swarmHoming},
+    {"enterTurnGoBackMovement", MovementType::enterTurnGoBackMovement},
+    {"enterHorizontallyExitVerticallyMovement", MovementType::enterHorizontallyExitVerticallyMovement},
+    {"enterRotateGoBackMovement", MovementType::enterRotateGoBackMovement},
+    {"soarMovement", MovementType::soarMovement},
+    {"straightStopMovement", MovementType::straightStopMovement},
+    {"verticalFollowMovement", MovementType::verticalFollowMovement},
+    {"dropWaitGoUpMovement", MovementType::dropWaitGoUpMovement},
+    {"randomWaveMovement", MovementType::randomWaveMovement},
+    {"easeWaveMovement", MovementType::easeWaveMovement},
+    {"easeHomingMovement", MovementType::easeHomingMovement},
+    {"homingLeaveFromLeftMovement", MovementType::homingLeaveFromLeftMovement},
+    {"burstMovement", MovementType::burstMovement},
 };
 
 MovementType movementTypeNamed(const Value& name) {
-    const auto found = std::ranges::find(movementTypeNames, name.asString());
-    if (found == movementTypeNames.end())
+    const auto found = movementTypeMap.find(name.asString());
+    if (found == movementTypeMap.end())
         name.fail("is no movement type");
-    return static_cast<MovementType>(found - movementTypeNames.begin());
+    return found->second;
 }
 
 } // namespace

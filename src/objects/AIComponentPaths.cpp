@@ -34,6 +34,11 @@ IntervalPtr flyBy(Vec2 offset, float pace) {
     return moveBy(secondsFor(offset.length(), pace), offset);
 }
 
+/// Timed for the way from `from`, but ends on `to` even if something else has moved the owner meanwhile.
+IntervalPtr flyTo(Vec2 from, Vec2 to, float pace) {
+    return moveTo(secondsFor(from.distanceTo(to), pace), to);
+}
+
 IntervalPtr thereAndBack(const IntervalPtr& move) {
     return sequence(move, reversed(move));
 }
@@ -84,22 +89,24 @@ void AIComponent::addWaveAction(float amplitude, float period) {
 void AIComponent::enterWaitExitMovement(float pace, float stopX, float waitDuration, bool isDestinationAbsolute,
                                         float travel) {
     const Vec2 from = object().getPosition();
-    const float x = percentOfWidth(stopX);
-    const float entry = isDestinationAbsolute ? x - from.x : percentOfWidth(travel);
-    start(sequence(easeSineOut(flyBy({entry, 0}, pace)), delay(waitDuration),
-                   easeSineIn(moveTo(secondsFor(x - leftOfScreen, pace), {leftOfScreen, from.y}))));
+    const Vec2 stop{percentOfWidth(stopX), from.y};
+    const IntervalPtr entry =
+        isDestinationAbsolute ? flyTo(from, stop, pace) : flyBy({percentOfWidth(travel), 0}, pace);
+    start(sequence(easeSineOut(entry), delay(waitDuration), easeSineIn(flyTo(stop, {leftOfScreen, from.y}, pace))));
 }
 
 void AIComponent::enterWaitGoBackMovement(float pace, float stopX, float waitDuration) {
-    const float x = percentOfWidth(stopX);
-    start(sequence(easeSineOut(flyBy({x - object().getPositionX(), 0}, pace)), delay(waitDuration),
-                   easeIn(flyBy({rightOfScreen - x, 0}, pace), 10), removeSelf()));
+    const Vec2 from = object().getPosition();
+    const Vec2 stop{percentOfWidth(stopX), from.y};
+    start(sequence(easeSineOut(flyTo(from, stop, pace)), delay(waitDuration),
+                   easeIn(flyTo(stop, {rightOfScreen, from.y}, pace), 10), removeSelf()));
 }
 
 void AIComponent::dropWaitGoUpMovement(float pace, float stopY, float waitDuration) {
-    const float y = percentOfDesignHeight(stopY);
-    start(sequence(easeElasticOut(flyBy({0, y - object().getPositionY()}, pace), 0.6f), delay(waitDuration),
-                   easeElasticIn(flyBy({0, exitY(true) - y}, pace), 10), removeSelf()));
+    const Vec2 from = object().getPosition();
+    const Vec2 stop{from.x, percentOfDesignHeight(stopY)};
+    start(sequence(easeElasticOut(flyTo(from, stop, pace), 0.6f), delay(waitDuration),
+                   easeElasticIn(flyTo(stop, {from.x, exitY(true)}, pace), 10), removeSelf()));
 }
 
 void AIComponent::swoopMovement(float pace, float destinationX, float destinationY) {
@@ -124,12 +131,13 @@ void AIComponent::straightStopMovement(float pace, float destinationX, float des
 }
 
 void AIComponent::verticalSweepMovement(float pace, float stopX, float sweepHeight, int oscillations) {
-    const float x = percentOfWidth(stopX);
+    const Vec2 from = object().getPosition();
+    const Vec2 stop{percentOfWidth(stopX), from.y};
     const float height = percentOfDesignHeight(sweepHeight);
     const IntervalPtr rise = easeSineInOut(flyBy({0, height}, pace));
     const IntervalPtr sweep = thereAndBack(easeSineInOut(flyBy({0, -2 * height}, pace)));
-    start(sequence(easeSineOut(flyBy({x - object().getPositionX(), 0}, pace)), rise, repeat(sweep, oscillations),
-                   reversed(rise), easeSineIn(flyBy({exitX(true) - x, 0}, pace))));
+    start(sequence(easeSineOut(flyBy(stop - from, pace)), rise, repeat(sweep, oscillations), reversed(rise),
+                   easeSineIn(flyTo(stop, {exitX(true), from.y}, pace))));
 }
 
 void AIComponent::enterTurnGoBackMovement(float pace, float stopX, float leaveY) {

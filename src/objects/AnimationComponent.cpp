@@ -22,76 +22,110 @@ IntervalPtr callIfSet(std::function<void()> callback) {
 
 AnimationComponent* AnimationComponent::createSprite(GameObject* owner, Name name) {
     auto* component = make<AnimationComponent>(owner, name);
-    component->display(Sprite::create(owner->entry(name)["image"].asString()), component->usualParent());
+    component->initSprite();
+    return component;
+}
+
+AnimationComponent* AnimationComponent::createSpriteFrame(GameObject* owner, Name name) {
+    auto* component = make<AnimationComponent>(owner, name);
+    component->initSpriteFrameName();
     return component;
 }
 
 AnimationComponent* AnimationComponent::createMainAnimation(GameObject* owner, Name name, bool crack) {
     auto* component = make<AnimationComponent>(owner, name);
-    std::string pattern = owner->entry(name)["frames"].asString();
-    if (crack) {
-        pattern = formatName(pattern, 0);
-        component->crackNumber = owner->entry(name)["crackNumber"].asInt();
-    }
-    const IntervalPtr frames = component->showFrames(pattern, component->usualParent());
-    component->displayNode->runAction(forever(frames));
+    component->initMainAnimation(crack);
     return component;
 }
 
 AnimationComponent* AnimationComponent::createMainAnimation(GameObject* owner, Name name, CycleCallbacks callbacks) {
     auto* component = make<AnimationComponent>(owner, name);
-    const IntervalPtr frames = component->showFrames(owner->entry(name)["frames"].asString(), component->usualParent());
-    component->runCycles(frames, std::move(callbacks));
+    component->initMainAnimation(std::move(callbacks));
     return component;
 }
 
 AnimationComponent* AnimationComponent::createExplosionAnimation(GameObject* owner, Name name,
                                                                  std::function<void()> onDone) {
     auto* component = make<AnimationComponent>(owner, name);
-    const IntervalPtr frames =
-        component->showFrames(owner->entry(name)["frames"].asString(), stage::layer(stage::Layer::explosion));
-    component->displayNode->setPosition(owner->getPosition());
-    component->displayNode->runAction(sequence(frames, callIfSet(std::move(onDone))));
+    component->initExplosionAnimation(std::move(onDone));
     return component;
 }
 
 AnimationComponent* AnimationComponent::createPartAnimation(GameObject* owner, Name name, Mount mount) {
     auto* component = make<AnimationComponent>(owner, name);
-    if (const IntervalPtr frames = component->showPart(mount))
-        component->displayNode->runAction(forever(frames));
+    component->initPartAnimation(mount);
     return component;
 }
 
 AnimationComponent* AnimationComponent::createPartAnimation(GameObject* owner, Name name, Mount mount,
                                                             CycleCallbacks callbacks) {
     auto* component = make<AnimationComponent>(owner, name);
-    const IntervalPtr frames = component->showPart(mount);
-    if (!frames)
-        owner->entry(name)["SPF"].fail("must be above 0 for a timed part");
-    component->runCycles(frames, std::move(callbacks));
+    component->initPartAnimation(mount, std::move(callbacks));
     return component;
 }
 
 AnimationComponent* AnimationComponent::createPartAnimationOnce(GameObject* owner, Name name, Mount mount,
                                                                 std::function<void()> onDone) {
     auto* component = make<AnimationComponent>(owner, name);
-    const IntervalPtr frames = component->showPart(mount);
-    component->displayNode->runAction(sequence(frames ? frames : delay(0), callIfSet(std::move(onDone))));
+    component->initPartAnimationOnce(mount, std::move(onDone));
     return component;
 }
 
 AnimationComponent* AnimationComponent::createSpineAnimation(GameObject* owner, Name name) {
     auto* component = make<AnimationComponent>(owner, name);
-    const auto& data = game().getSkeletonData(owner->entry(name)["skeletonData"].asString());
-    component->display(SkeletonNode::create(data), component->usualParent());
-    if (const Value* skin = owner->entry(name).find("skin"))
-        component->getSkeleton().setSkin(skin->asString());
+    component->initSpineAnimation();
     return component;
 }
 
 void AnimationComponent::init(GameObject* owner, Name name) {
     bind(owner, name);
     entry = &owner->entry(name);
+}
+
+void AnimationComponent::initSprite() {
+    display(Sprite::create((*entry)["image"].asString()), usualParent());
+}
+
+void AnimationComponent::initSpriteFrameName() {
+    if (const Value& image = (*entry)["image"]; !pictures::findFrame(image.asString()))
+        image.fail("is no frame of a loaded atlas");
+    initSprite();
+}
+
+void AnimationComponent::initMainAnimation(bool crack) {
+    const IntervalPtr frames = preInitMainAnimation(crack);
+    displayNode->runAction(forever(frames));
+}
+
+void AnimationComponent::initMainAnimation(CycleCallbacks callbacks) {
+    runCycles(preInitMainAnimation(false), std::move(callbacks));
+}
+
+void AnimationComponent::initExplosionAnimation(std::function<void()> onDone) {
+    runOnce(preInitExplosionAnimation(), std::move(onDone));
+}
+
+void AnimationComponent::initPartAnimation(Mount mount) {
+    if (const IntervalPtr frames = preInitPartAnimation(mount))
+        displayNode->runAction(forever(frames));
+}
+
+void AnimationComponent::initPartAnimation(Mount mount, CycleCallbacks callbacks) {
+    const IntervalPtr frames = preInitPartAnimation(mount);
+    if (!frames)
+        (*entry)["SPF"].fail("must be above 0 for a timed part");
+    runCycles(frames, std::move(callbacks));
+}
+
+void AnimationComponent::initPartAnimationOnce(Mount mount, std::function<void()> onDone) {
+    const IntervalPtr frames = preInitPartAnimation(mount);
+    runOnce(frames ? frames : delay(0), std::move(onDone));
+}
+
+void AnimationComponent::initSpineAnimation() {
+    display(SkeletonNode::create(game().getSkeletonData((*entry)["skeletonData"].asString())), usualParent());
+    if (const Value* skin = entry->find("skin"))
+        getSkeleton().setSkin(skin->asString());
 }
 
 void AnimationComponent::onRemove() {
@@ -116,7 +150,20 @@ IntervalPtr AnimationComponent::showFrames(std::string_view pattern, Node* paren
     return animate(mainAnimation, (*entry)["SPF"].asFloat());
 }
 
-IntervalPtr AnimationComponent::showPart(Mount mount) {
+IntervalPtr AnimationComponent::preInitMainAnimation(bool crack) {
+    const std::string& pattern = (*entry)["frames"].asString();
+    if (crack)
+        crackNumber = (*entry)["crackNumber"].asInt();
+    return showFrames(crack ? formatName(pattern, 0) : pattern, usualParent());
+}
+
+IntervalPtr AnimationComponent::preInitExplosionAnimation() {
+    const IntervalPtr frames = showFrames((*entry)["frames"].asString(), stage::layer(stage::Layer::explosion));
+    displayNode->setPosition(object().getPosition());
+    return frames;
+}
+
+IntervalPtr AnimationComponent::preInitPartAnimation(Mount mount) {
     const std::string& pattern = (*entry)["frames"].asString();
     IntervalPtr frames;
     if ((*entry)["SPF"].asFloat() > 0)
@@ -130,6 +177,10 @@ IntervalPtr AnimationComponent::showPart(Mount mount) {
     displayNode->setPosition(getSomePointForBodyFromPhysicsEditor(
         shapes, physics[mount.carrier].asString(), mount.marker, object().entry("properties")["scale"].asFloat()));
     return frames;
+}
+
+void AnimationComponent::runOnce(const IntervalPtr& frames, std::function<void()> onDone) {
+    displayNode->runAction(sequence(frames, callIfSet(std::move(onDone))));
 }
 
 void AnimationComponent::runCycles(const IntervalPtr& frames, CycleCallbacks callbacks) {

@@ -36,7 +36,8 @@ public:
 
     /// The entry's "image".
     static AnimationComponent* createSprite(GameObject* owner, Name name);
-    static AnimationComponent* createSpriteFrame(GameObject* owner, Name name) { return createSprite(owner, name); }
+    /// The same for an "image" that must be an atlas frame.
+    static AnimationComponent* createSpriteFrame(GameObject* owner, Name name);
     /// The entry's "frames", for ever. With `crack` they come in "crackNumber" stages; see `setFrames`.
     static AnimationComponent* createMainAnimation(GameObject* owner, Name name, bool crack = false);
     /// The frames in timed cycles, after a random share of the entry's "initialDelay".
@@ -79,11 +80,25 @@ public:
     Ref<Node> displayNode;
 
 private:
+    void initSprite();
+    void initSpriteFrameName();
+    void initMainAnimation(bool crack);
+    void initMainAnimation(CycleCallbacks callbacks);
+    void initExplosionAnimation(std::function<void()> onDone);
+    void initPartAnimation(Mount mount);
+    void initPartAnimation(Mount mount, CycleCallbacks callbacks);
+    void initPartAnimationOnce(Mount mount, std::function<void()> onDone);
+    void initSpineAnimation();
+
+    // These show the first frame and give one run through the frames; a still part gives null.
+    IntervalPtr preInitMainAnimation(bool crack);
+    IntervalPtr preInitExplosionAnimation();
+    IntervalPtr preInitPartAnimation(Mount mount);
+    IntervalPtr showFrames(std::string_view pattern, Node* parent);
+
     void display(Node* node, Node* parent);
     Node* usualParent() const;
-    /// Both show the first frame and give one run through the frames; a still part gives null.
-    IntervalPtr showFrames(std::string_view pattern, Node* parent);
-    IntervalPtr showPart(Mount mount);
+    void runOnce(const IntervalPtr& frames, std::function<void()> onDone);
     void runCycles(const IntervalPtr& frames, CycleCallbacks callbacks);
     float drawInitialDelay() const;
     int countRepeats(int whenEndless) const;

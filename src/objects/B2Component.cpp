@@ -5,6 +5,13 @@
 
 namespace torvane {
 
+B2Component* B2Component::createCircleBody(GameObject* owner, std::string_view name) {
+    const auto component = makeRef<B2Component>();
+    component->initCircle(owner, name);
+    autorelease(component);
+    return component;
+}
+
 void B2Component::init(GameObject* owner, std::string_view name, std::string_view fixtureId, Vec2 bodyOffset,
                        float bodyAngle) {
     offset = bodyOffset;
@@ -15,7 +22,7 @@ void B2Component::init(GameObject* owner, std::string_view name, std::string_vie
     body.addShape(game().getShapeFile(physics["plist"].asString()), physics[name].asString(), fixtureId, scale, role);
 }
 
-void B2Component::init(GameObject* owner, std::string_view name) {
+void B2Component::initCircle(GameObject* owner, std::string_view name) {
     const CollisionFilter role = initBody(owner, name);
     body.addCircle(owner->entry("physics")[getName() + "Radius"].asFloat(), role);
 }

@@ -15,11 +15,9 @@ public:
         return make<B2Component>(owner, name, fixtureId, offset, angle);
     }
     /// A circle with the radius under `name` + "Radius".
-    static B2Component* createCircleBody(GameObject* owner, std::string_view name) {
-        return make<B2Component>(owner, name);
-    }
+    static B2Component* createCircleBody(GameObject* owner, std::string_view name);
     void init(GameObject* owner, std::string_view name, std::string_view fixtureId, Vec2 bodyOffset, float bodyAngle);
-    void init(GameObject* owner, std::string_view name);
+    void initCircle(GameObject* owner, std::string_view name);
 
     void update(float dt) override;
     void onRemove() override;

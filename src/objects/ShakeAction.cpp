@@ -20,11 +20,17 @@ Ref<ShakeAction> ShakeAction::create(float duration, float speed, float magnitud
 }
 
 Ref<ShakeAction> ShakeAction::createWithRandomStart(float duration, float speed, float magnitude, float seed) {
-    return makeRef<ShakeAction>(duration, speed, magnitude, seed);
+    const auto shake = makeRef<ShakeAction>();
+    shake->initWithDuration(duration, speed, magnitude, seed);
+    return shake;
 }
 
-ShakeAction::ShakeAction(float duration, float speed, float magnitude, float seed)
-    : IntervalAction(duration), speed(speed), magnitude(magnitude), seed(seed) {}
+void ShakeAction::initWithDuration(float seconds, float noiseSpeed, float largestOffset, float noiseStart) {
+    duration = std::max(seconds, 0.0f);
+    speed = noiseSpeed;
+    magnitude = largestOffset;
+    seed = noiseStart;
+}
 
 ActionPtr ShakeAction::clone() const {
     return create(static_cast<float>(duration), speed, magnitude);

@@ -10,7 +10,8 @@ public:
     /// `speed` is how much noise the whole shake runs through, and `magnitude` the largest offset on each axis.
     static Ref<ShakeAction> create(float duration, float speed, float magnitude);
     static Ref<ShakeAction> createWithRandomStart(float duration, float speed, float magnitude, float seed);
-    ShakeAction(float duration, float speed, float magnitude, float seed);
+    ShakeAction() : IntervalAction(0) {}
+    void initWithDuration(float seconds, float noiseSpeed, float largestOffset, float noiseStart);
 
     /// Shakes in its own way, from a new seed.
     ActionPtr clone() const override;
@@ -22,9 +23,9 @@ protected:
     void onStop() override;
 
 private:
-    float speed;
-    float magnitude;
-    float seed;
+    float speed = 0;
+    float magnitude = 0;
+    float seed = 0;
 };
 
 } // namespace torvane

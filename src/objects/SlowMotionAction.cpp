@@ -5,7 +5,13 @@
 namespace torvane {
 
 Ref<SlowMotionAction> SlowMotionAction::create(const ActionPtr& action, float speed) {
-    return canWrap(action) ? makeRef<SlowMotionAction>(action, speed) : nullptr;
+    const auto wrapper = makeRef<SlowMotionAction>();
+    return wrapper->initWithAction(action, speed) ? wrapper : nullptr;
+}
+
+bool SlowMotionAction::initWithAction(const ActionPtr& action, float factor) {
+    speed = factor;
+    return WrappingAction::initWithAction(action);
 }
 
 void SlowMotionAction::step(float dt) {

@@ -9,14 +9,14 @@ class SlowMotionAction : public WrappingAction {
 public:
     /// Null for a null action.
     static Ref<SlowMotionAction> create(const ActionPtr& action, float speed);
-    SlowMotionAction(const ActionPtr& action, float speed) : WrappingAction(action), speed(speed) {}
+    bool initWithAction(const ActionPtr& action, float factor);
 
     void step(float dt) override;
     /// Both follow the time scale, whatever the original does.
     ActionPtr clone() const override { return create(inner().clone(), speed); }
     ActionPtr reverse() const override { return create(inner().reverse(), speed); }
 
-    float speed;
+    float speed = 0;
     bool followsTimeScale = true;
 };
 

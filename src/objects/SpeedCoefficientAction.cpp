@@ -3,7 +3,13 @@
 namespace torvane {
 
 Ref<SpeedCoefficientAction> SpeedCoefficientAction::create(const ActionPtr& action, SpeedFunction speedFunction) {
-    return canWrap(action) ? makeRef<SpeedCoefficientAction>(action, std::move(speedFunction)) : nullptr;
+    const auto wrapper = makeRef<SpeedCoefficientAction>();
+    return wrapper->initWithAction(action, std::move(speedFunction)) ? wrapper : nullptr;
+}
+
+bool SpeedCoefficientAction::initWithAction(const ActionPtr& action, SpeedFunction function) {
+    speedFunction = std::move(function);
+    return WrappingAction::initWithAction(action);
 }
 
 void SpeedCoefficientAction::step(float dt) {

@@ -14,8 +14,7 @@ public:
 
     /// Null for a null action.
     static Ref<SpeedCoefficientAction> create(const ActionPtr& action, SpeedFunction speedFunction);
-    SpeedCoefficientAction(const ActionPtr& action, SpeedFunction speedFunction)
-        : WrappingAction(action), speedFunction(std::move(speedFunction)) {}
+    bool initWithAction(const ActionPtr& action, SpeedFunction function);
 
     void step(float dt) override;
     ActionPtr clone() const override { return create(inner().clone(), speedFunction); }

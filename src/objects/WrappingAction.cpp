@@ -6,10 +6,13 @@
 
 namespace torvane {
 
-bool WrappingAction::canWrap(const ActionPtr& action) {
-    if (!action)
+bool WrappingAction::initWithAction(const ActionPtr& action) {
+    if (!action) {
         logError("cannot wrap a null action");
-    return action != nullptr;
+        return false;
+    }
+    setInnerAction(action);
+    return true;
 }
 
 void WrappingAction::onStart() {

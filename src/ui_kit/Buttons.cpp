@@ -36,8 +36,8 @@ Button* makeButton(std::string_view picture, Vec2 position, std::function<void()
     return button;
 }
 
-Button* makeVeil(int opacity, Vec2 position) {
-    Button* veil = Button::create("solid.png");
+Button* makeVeil(int opacity, Vec2 position, std::string_view plainPicture) {
+    Button* veil = Button::create(plainPicture);
     const Size picture = veil->getContentSize();
     veil->setScale(visibleSize().width / picture.width, visibleSize().height / picture.height);
     veil->setColor(colors::black);

@@ -28,7 +28,7 @@ Button* makeButton(std::string_view picture, Vec2 position, std::function<void()
                    ClickSounds clicks = ordinaryClick);
 
 /// A black sheet of the screen's size, anchored at its centre, that swallows touches even at opacity 0.
-Button* makeVeil(int opacity, Vec2 position = {});
+Button* makeVeil(int opacity, Vec2 position = {}, std::string_view plainPicture = "solid.png");
 
 /// Draws the eye for ever: swells to this scale and back to 1.
 ActionPtr pulseTo(float scale);

@@ -46,7 +46,7 @@ void MessageNode::init(std::string_view message, Event<> yesEvent, Event<> noEve
 }
 
 void MessageNode::initBasics(std::string_view message, HAlign hAlignment, VAlign vAlignment) {
-    addChild(makeVeil(0));
+    addChild(makeVeil(0, {}, "cornerTest.png"))->setPressedPicture("blank.png");
     const Size panel = addChild(Sprite::create("panel.png"), "panel")->getContentSize();
     addChild(localizedLabel(game().getText("message_label"), {60, 100}, colors::panelTitle, titlePosition), "title");
 
@@ -74,9 +74,6 @@ Node* MessageNode::addAnswerButton(std::string_view buttonName, std::string_view
 }
 
 void MessageNode::answer(Event<> event) {
-    // A second finger that was already down on another button is still let go after the first answer.
-    if (std::exchange(isAnswered, true))
-        return;
     if (!event.name.empty())
         dispatch(event);
     for (const auto buttonName : {"yesButton", "noButton", "closeButton"})

@@ -37,8 +37,6 @@ private:
     void addYesNoButton(Event<> yesEvent, Event<> noEvent);
     Node* addAnswerButton(std::string_view buttonName, std::string_view picture, Vec2 place, Event<> event);
     void answer(Event<> event);
-
-    bool isAnswered = false;
 };
 
 } // namespace torvane

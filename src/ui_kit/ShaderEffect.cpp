@@ -4,37 +4,12 @@
 
 namespace torvane {
 
-ShaderEffect* ShaderEffect::createGrayScale(Node* node) {
-    auto* effect = make<ShaderEffect>(node, "grayscale.fsh");
-    effect->glProgramState->setUniform("grayScalability", 1);
-    return effect;
+void ShaderEffect::initGrayScale(Node* node) {
+    install(node, "grayscale.fsh");
+    glProgramState->setUniform("grayScalability", 1);
 }
 
-ShaderEffect* ShaderEffect::createBlack(Node* node) {
-    return make<ShaderEffect>(node, "black.fsh");
-}
-
-ShaderEffect* ShaderEffect::darken(Node* node) {
-    return make<ShaderEffect>(node, "darken.fsh");
-}
-
-ShaderEffect* ShaderEffect::whiten(Node* node) {
-    return make<ShaderEffect>(node, "whiten.fsh");
-}
-
-ShaderEffect* ShaderEffect::redden(Node* node) {
-    return make<ShaderEffect>(node, "redden.fsh");
-}
-
-ShaderEffect* ShaderEffect::makeTransparent(Node* node) {
-    return make<ShaderEffect>(node, "makeTransparent.fsh");
-}
-
-ShaderEffect* ShaderEffect::clearEffect(Node* node) {
-    return make<ShaderEffect>(node, "clear.fsh");
-}
-
-void ShaderEffect::init(Node* node, std::string_view shaderFile) {
+void ShaderEffect::install(Node* node, std::string_view shaderFile) {
     glProgramState = Shader::fromFile(shaderFile);
     node->setShader(glProgramState);
 }

@@ -18,17 +18,29 @@ public:
     /// The uniform of `redden`, from 0 to 1.
     static constexpr std::string_view redness = "u_redness";
 
-    static ShaderEffect* createGrayScale(Node* node);
-    static ShaderEffect* createBlack(Node* node);
-    static ShaderEffect* darken(Node* node);
-    static ShaderEffect* whiten(Node* node);
-    static ShaderEffect* redden(Node* node);
-    static ShaderEffect* makeTransparent(Node* node);
-    static ShaderEffect* clearEffect(Node* node);
+    static ShaderEffect* createGrayScale(Node* node) { return make<ShaderEffect>(node, &ShaderEffect::initGrayScale); }
+    static ShaderEffect* createBlack(Node* node) { return make<ShaderEffect>(node, &ShaderEffect::initBlack); }
+    static ShaderEffect* darken(Node* node) { return make<ShaderEffect>(node, &ShaderEffect::initDarken); }
+    static ShaderEffect* whiten(Node* node) { return make<ShaderEffect>(node, &ShaderEffect::initWhiten); }
+    static ShaderEffect* redden(Node* node) { return make<ShaderEffect>(node, &ShaderEffect::initRedden); }
+    static ShaderEffect* makeTransparent(Node* node) {
+        return make<ShaderEffect>(node, &ShaderEffect::initTransparent);
+    }
+    static ShaderEffect* clearEffect(Node* node) { return make<ShaderEffect>(node, &ShaderEffect::initClearEffect); }
 
-    void init(Node* node, std::string_view shaderFile);
+    void init(Node* node, void (ShaderEffect::*initLook)(Node*)) { (this->*initLook)(node); }
 
     Ref<Shader> glProgramState;
+
+private:
+    void initGrayScale(Node* node);
+    void initBlack(Node* node) { install(node, "black.fsh"); }
+    void initDarken(Node* node) { install(node, "darken.fsh"); }
+    void initWhiten(Node* node) { install(node, "whiten.fsh"); }
+    void initRedden(Node* node) { install(node, "redden.fsh"); }
+    void initTransparent(Node* node) { install(node, "makeTransparent.fsh"); }
+    void initClearEffect(Node* node) { install(node, "clear.fsh"); }
+    void install(Node* node, std::string_view shaderFile);
 };
 
 } // namespace torvane

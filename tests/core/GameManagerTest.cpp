@@ -69,7 +69,8 @@ TEST_F(GameManagerTest, TheBackgroundSavesOnlyTheCoinsAndHoldsTheGame) {
 }
 
 TEST_F(GameManagerTest, LevelsConvertToZonesAndBack) {
-    for (const auto& [level, zone, local] : {std::array{0, 0, 0}, {19, 0, 19}, {20, 1, 0}, {79, 3, 19}, {80, 5, 0}, {81, 6, 0}}) {
+    for (const auto& [level, zone, local] :
+         {std::array{0, 0, 0}, {19, 0, 19}, {20, 1, 0}, {79, 3, 19}, {80, 5, 0}, {81, 6, 0}}) {
         EXPECT_EQ(game().zoneOfLevel(level), zone) << level;
         EXPECT_EQ(game().localLevelOf(level), local) << level;
         EXPECT_EQ(game().overallLevelOf(local, zone), level);
@@ -78,7 +79,8 @@ TEST_F(GameManagerTest, LevelsConvertToZonesAndBack) {
 }
 
 TEST_F(GameManagerTest, CoinsDecideTheStars) {
-    for (const auto& [level, coins, stars] : {std::array{0, 0, 3}, {9, 44, 1}, {9, 45, 2}, {9, 54, 2}, {9, 55, 3}, {99, 10, 2}})
+    for (const auto& [level, coins, stars] :
+         {std::array{0, 0, 3}, {9, 44, 1}, {9, 45, 2}, {9, 54, 2}, {9, 55, 3}, {99, 10, 2}})
         EXPECT_EQ(game().starsFor(level, coins), stars) << level << ", " << coins;
 }
 
@@ -99,7 +101,8 @@ TEST_F(GameManagerTest, TextsComeByKeyAndLanguageOrEmpty) {
 }
 
 TEST_F(GameManagerTest, OnlyANewerStoreVersionAnnouncesAnUpdate) {
-    for (const auto& [store, state] : {std::pair{250, e_updateAvailable}, {310, e_updateRequired}, {240, e_noUpdate}, {-1, e_noUpdate}}) {
+    for (const auto& [store, state] :
+         {std::pair{250, e_updateAvailable}, {310, e_updateRequired}, {240, e_noUpdate}, {-1, e_noUpdate}}) {
         game().updateState = e_noUpdate;
         game().onStoreVersion(store, 240);
         EXPECT_EQ(game().updateState, state) << store;
@@ -135,7 +138,12 @@ TEST_F(GameManagerTest, StatsAndPricesFollowTheirCurves) {
 
     EXPECT_FLOAT_EQ(values.at("parsia")[0](2), 19.6f);
     EXPECT_FLOAT_EQ(values.at("nokBala")[1](12), 10 * std::pow(1.4f, 12.0f));
-    for (const auto& [name, atTen] : {std::pair{"parsia", 50.0f}, {"nokBala", 410}, {"sorkheSavar", 20}, {"gholChomagh", 110}, {"sabzeGhaba", 10.05f}, {"ghatreTala", 110}})
+    for (const auto& [name, atTen] : {std::pair{"parsia", 50.0f},
+                                      {"nokBala", 410},
+                                      {"sorkheSavar", 20},
+                                      {"gholChomagh", 110},
+                                      {"sabzeGhaba", 10.05f},
+                                      {"ghatreTala", 110}})
         EXPECT_FLOAT_EQ(values.at(name)[2](10), atTen) << name;
     EXPECT_EQ(prices[0](0), 100);
     EXPECT_NEAR(prices[1](10), 10995.12f, 0.01f);
@@ -145,9 +153,21 @@ TEST_F(GameManagerTest, StatsAndPricesFollowTheirCurves) {
 
 TEST_F(GameManagerTest, ABrokenDefinitionNamesTheObjectAndTheKey) {
     giveEveryStat("<key>value0</key><real>10</real>");
-    EXPECT_THAT([] { game().preloadGame(); }, ThrowsMessage<AssetError>(AllOf(HasSubstr("parsia"), HasSubstr("price1"))));
+    EXPECT_THAT([] { game().preloadGame(); },
+                ThrowsMessage<AssetError>(AllOf(HasSubstr("parsia"), HasSubstr("price1"))));
     EXPECT_FALSE(game().isGamePreloaded);
     EXPECT_THAT([] { game().getDefinition("dodo"); }, ThrowsMessage<AssetError>(HasSubstr("dodo")));
+}
+
+TEST_F(GameManagerTest, ThePreloadFindsEveryFileInBothArtSets) {
+    for (const float width : {1280.0f, 2048.0f}) {
+        stopGame();
+        pictures::clear();
+        director().setFrameSize({width, width / 2});
+        restartGame();
+        game().preloadGame();
+        EXPECT_THAT(files::missingAssets(), testing::IsEmpty()) << width;
+    }
 }
 
 TEST_F(GameManagerTest, ThePreloadRunsOnceAndTheEarlierEnemyFileWins) {

@@ -139,6 +139,16 @@ TEST_F(MovementTest, ARandomWaveWandersWithinItsBand) {
     EXPECT_NEAR(highest, 500 + 124, 20);
 }
 
+TEST_F(MovementTest, AStopIsReachedEvenByAnOwnerThatWasPushedOffItsPath) {
+    Probe* mover = addProbe(R"({"AI": {"type": "enterWaitGoBackMovement", "speed": 5, "widthPercentageStopX": 50,
+                                       "waitDuration": 1, "isFixedAngle": 1, "isFliping": 0}})",
+                            {2224, 300});
+    mover->addComponent(AIComponent::create(mover, "AI"));
+    mover->setPosition(2400, 500);
+    run(2.5f);
+    EXPECT_TRUE(isNear(mover->getPosition(), {1024, 300}));
+}
+
 TEST_F(MovementTest, HeightsFollowATallerScreen) {
     director().setFrameSize({1024, 768});
     const auto mover = addMover(

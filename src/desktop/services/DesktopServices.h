@@ -12,7 +12,8 @@
 namespace torvane {
 
 /// The settings from TORVANE_AD_APP_KEY, TORVANE_AD_SECOND_KEY, TORVANE_SHOP_ZONE, TORVANE_PACKAGE_ZONE,
-/// TORVANE_MENU_ZONE, TORVANE_PRIVACY_URL and TORVANE_SOCIAL_URL.
+/// TORVANE_MENU_ZONE, TORVANE_PRIVACY_URL and TORVANE_SOCIAL_URL, and for the developer screen
+/// TORVANE_TEST_APP_KEY, TORVANE_TEST_SECOND_KEY and TORVANE_TEST_ZONE.
 AppSettings settingsFromEnvironment();
 
 struct DesktopOptions {

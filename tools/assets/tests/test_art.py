@@ -119,6 +119,12 @@ class PictureTest(BuilderTest):
             with self.subTest(reason), self.assertRaisesRegex(SourceError, f"test.svg: .*{reason}"):
                 self.draw(text)
 
+    def test_no_atlas_is_rebuilt_without_the_frames_of_a_broken_source(self):
+        self.write("art/good.svg", '<svg atlas="test"><picture name="a" size="9"/></svg>')
+        self.write("art/broken.svg", '<svg atlas="test"><picture name="b" size="9"></svg>')
+        with self.assertRaisesRegex(SourceError, "broken.svg"):
+            art.jobs(self.content)
+
 
 class RigTest(BuilderTest):
     def test_a_rig_is_written_in_its_bones_own_axes(self):

@@ -45,7 +45,7 @@ def build(jobs, out, only=None, workers=1, prune=True):
         keys, errors = _keys(jobs)
         if prune and not only and not errors:
             manifest = {name: record for name, record in manifest.items() if name in keys}
-        wanted = [job for job in jobs if job.name in keys and _is_wanted(job, only)]
+        wanted = [job for job in jobs if job.name in keys and fnmatch.fnmatch(job.name, f"*{only or ''}*")]
         due = [job for job in wanted if not _is_current(manifest.get(job.name), keys[job.name], out)]
         try:
             errors += _run_all(due, keys, out, manifest, workers)
@@ -55,11 +55,6 @@ def build(jobs, out, only=None, workers=1, prune=True):
                     (out / file).unlink(missing_ok=True)
                 cache.write_atomically(out / MANIFEST, json.dumps(manifest, indent=0, sort_keys=True).encode())
         return errors + ([] if only else _clashes(manifest))
-
-
-def _is_wanted(job, only):
-    """A builder's "fault" jobs always run: the broken source may be the very one that was asked for."""
-    return "/fault/" in job.name or fnmatch.fnmatch(job.name, f"*{only or ''}*")
 
 
 def _keys(jobs):

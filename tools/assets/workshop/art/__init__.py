@@ -23,11 +23,10 @@ class _Entry:
 
 
 def jobs(content):
-    entries, faults = _survey(content)
-    found = [Job(f"art/fault/{index}", _fail, fault.args) for index, fault in enumerate(faults)]
+    found = []
     atlases = {name: [] for name in catalogue.PRELOADED_ATLASES}
     shapes = {name: [] for name in catalogue.PRELOADED_SHAPES}
-    for entry in entries:
+    for entry in _survey(content):
         if entry.kind == "rigs":
             found.append(Job(f"art/rig/{entry.name}", _build_rig, (content, entry)))
         elif entry.home:
@@ -39,21 +38,15 @@ def jobs(content):
 
 
 def _survey(content):
-    """Everything that the sources describe, and what is wrong with them."""
-    entries, faults = {}, []
+    """Everything that the sources describe. One broken source stops all the art: any atlas might have held its work."""
+    entries = {}
     for path in sorted(path for folder in ("art", "rigs") for path in (content / folder).rglob("*.svg")):
-        try:
-            rows = cached(digest("entries", _source_key(path, content)), lambda: _list_entries(path, content))
-        except SourceError as fault:
-            faults.append(fault)
-            continue
+        rows = cached(digest("entries", _source_key(path, content)), lambda: _list_entries(path, content))
         for entry in (_Entry(*row, path) for row in rows):
             known = entries.setdefault((entry.kind, entry.name, entry.kind == "bodies" and entry.home), entry)
             if known is not entry:
-                faults.append(
-                    SourceError(path, f'"{entry.name}" is already among the {entry.kind} of {known.path.name}')
-                )
-    return entries.values(), faults
+                raise SourceError(path, f'"{entry.name}" is already among the {entry.kind} of {known.path.name}')
+    return entries.values()
 
 
 def load(path, content):
@@ -81,11 +74,6 @@ def _list_entries(path, content):
 
 def _fetch(content, entry):
     return getattr(load(entry.path, content), entry.kind)[entry.index]
-
-
-def _fail(file, reason):
-    """Reports a broken source as a job of its own, so that the rest of the art is still built."""
-    raise SourceError(file, reason)
 
 
 def _build_atlas(content, name, entries):
