@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/GameScene.h"
 #include "menus/MainScene.h"
+#include "shop/UpgradeScene.h"
 #include "story/BazaarMessageScene.h"
 #include "story/IntroScene.h"
 #include "story/LoadingScene.h"
@@ -32,6 +33,8 @@ Scene* createScreen(Screen screen) {
         return IntroScene::createScene();
     case Screen::map:
         return MainScene::createScene();
+    case Screen::upgrade:
+        return UpgradeScene::createScene();
     case Screen::game:
         return GameScene::createScene();
     case Screen::memory:

@@ -31,11 +31,10 @@ public:
 private:
     static constexpr float cardSpacing = 300;
 
-    void addTitle();
     void addInventory();
     void addCards();
     void addTouchBlockers();
-    Button* addArrow(std::string_view arrowName, float x, int direction);
+    Button* addArrow(std::string_view arrowName, Vec2 place, int direction);
     void addCloseButton();
     void addHelpButton();
     void showAllCards();

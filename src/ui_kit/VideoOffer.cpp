@@ -55,15 +55,16 @@ void removeLoadingCover(Node& parent) {
 }
 
 void makeWayForVideos(Node& coverParent) {
-    coverParent.listen(events::onRewardedVideoShown, [&coverParent] {
-        sounds().pauseAll();
-        removeLoadingCover(coverParent);
-    });
-    coverParent.listen(events::onRewardedVideoClosed, [&coverParent] {
-        sounds().resumeAll();
-        removeLoadingCover(coverParent);
-    });
-    coverParent.listen(events::onRewardedVideoFinished, [&coverParent] { removeLoadingCover(coverParent); });
+    makeWayForVideos(coverParent, [&coverParent]() -> Node& { return coverParent; });
+}
+
+void makeWayForVideos(Node& listener, const std::function<Node&()>& findCoverParent) {
+    listener.listen(events::onRewardedVideoShown, [] { sounds().pauseAll(); });
+    listener.listen(events::onRewardedVideoClosed, [] { sounds().resumeAll(); });
+    const auto uncover = [findCoverParent] { removeLoadingCover(findCoverParent()); };
+    listener.listen(events::onRewardedVideoShown, uncover);
+    listener.listen(events::onRewardedVideoClosed, uncover);
+    listener.listen(events::onRewardedVideoFinished, uncover);
 }
 
 } // namespace torvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // What every screen that offers a rewarded video does alike. Paying the reward is left to the screen.
@@ -29,5 +30,7 @@ void removeLoadingCover(Node& parent);
 
 /// While the node is on stage, all sound pauses for a video, and any news of one removes the node's loading cover.
 void makeWayForVideos(Node& coverParent);
+/// The same for a node whose cover goes onto another, which is looked up when the news comes.
+void makeWayForVideos(Node& listener, const std::function<Node&()>& findCoverParent);
 
 } // namespace torvane

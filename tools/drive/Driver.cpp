@@ -47,6 +47,7 @@ void recordWins(int levels) {
     saved().hasShownIntro.store(true);
     saved().isMainFirstTime.store(levels == 0);
     saved().isUpgradeFirstTime.store(levels <= 3);
+    saved().lastUpgradedStatTutorial.store(levels <= 3 ? 0 : statsPerTookan);
 }
 
 } // namespace

@@ -17,6 +17,8 @@ _COMIC = _FACES / "opentype/comic-neue/ComicNeue-Bold.otf"
 DISPLAY = Style(_FACES / "opentype/lemonada/Lemonada-Bold.otf", size=72, em=62, line_height=86, baseline=64)
 # The screens ask for Persian and Arabic at about 1.7 times the English size, so the letters are small for theirs.
 ARABIC = Style(_FACES / "opentype/lemonada/Lemonada-SemiBold.otf", size=160, em=80, line_height=136, baseline=92)
+# Narrow, to fit between a stat's info button and its bar.
+_STATS = replace(DISPLAY, size=110, em=68, line_height=110, baseline=78, outline=4, tracking=2, width=0.74)
 
 _ASCII = "".join(map(chr, range(0x20, 0x7F)))
 _ENGLISH = _ASCII + "‘’“”…–—×é"
@@ -25,7 +27,7 @@ _LATIN_FONTS = {
     "showcard_gothic_font": (DISPLAY, _ENGLISH),
     "showcard_gothic_font_outline": (replace(DISPLAY, em=68, baseline=66, outline=6, tracking=4), _ENGLISH),
     "comic": (Style(_COMIC, size=72, em=76, line_height=80, baseline=62), _ENGLISH),
-    "digital7": (replace(DISPLAY, size=110, em=72, line_height=110, baseline=80, outline=5, tracking=3), _ASCII),
+    "digital7": (_STATS, _ASCII),
 }
 # These show numbers and no words.
 _COUNTER = replace(ARABIC, face=DISPLAY.face, em=90, baseline=98)

@@ -25,6 +25,7 @@ class Style:
     baseline: int  # From the top of the line.
     outline: float = 0
     tracking: int = 0
+    width: float = 1  # Below 1 the letters are condensed.
 
     def scale(self, face):
         """Pixels to one unit of the face."""
@@ -32,7 +33,7 @@ class Style:
 
     def advance(self, face, figure):
         # Rounded down, so that joined letters never part.
-        return math.floor(figure.advance * self.scale(face)) + self.tracking
+        return math.floor(figure.advance * self.scale(face) * self.width) + self.tracking
 
 
 def build_font(name, style, face, figures, kernings=()):
@@ -51,7 +52,7 @@ def build_font(name, style, face, figures, kernings=()):
                      f"xoffset={left + style.tracking // 2} yoffset={style.baseline + top} "
                      f"xadvance={style.advance(face, figures[code])} page=0")
     for first, second, amount in kernings:
-        if pixels := round(amount * style.scale(face)):
+        if pixels := round(amount * style.scale(face) * style.width):
             lines.append(f"kerning first={first} second={second} amount={pixels}")
 
     png = io.BytesIO()
@@ -67,7 +68,7 @@ def _draw(style, face, figure):
 
     def trace(surface):
         pen = cairo.Context(surface)
-        pen.scale(style.scale(face), -style.scale(face))
+        pen.scale(style.scale(face) * style.width, -style.scale(face))
         for operation, coordinates in outline:
             getattr(pen, operation)(*coordinates)
         pen.identity_matrix()
