@@ -113,6 +113,7 @@ void Boss1::pattern0State() {
 
 void Boss1::pattern0StateEnd() {
     stopShooting();
+    stopMovement();
     stopAllActions();
 }
 
@@ -203,6 +204,7 @@ void Boss1::pattern1StateEnd() {
     aimSequence = nullptr;
     stopAllActions();
     stopShooting();
+    stopAiming();
 }
 
 // --- The laser

@@ -115,9 +115,6 @@ void FinalBoss::startFight() {
 
 void FinalBoss::update(float dt) {
     GameObject::update(dt);
-    // A beam takes no notice of invulnerability, and the story cannot end before there is a hat to lose.
-    if (invulnerable)
-        return;
     if (isPhaseOver()) {
         startNextPhase();
     } else if (hp <= 0) {
@@ -132,8 +129,13 @@ void FinalBoss::update(float dt) {
     }
 }
 
+void FinalBoss::setObjectHp(float value) {
+    if (!invulnerable)
+        Boss::setObjectHp(value);
+}
+
 void FinalBoss::damageEffect() {
-    if (hat)
+    if (!invulnerable)
         hat->runAction(hitFlash());
 }
 

@@ -20,6 +20,8 @@ public:
     void init(VariationEnum kind, std::string_view movementName);
 
     void update(float dt) override;
+    /// Outside the fight not even a beam hurts it: a bird may fire on through the story while its trigger is held.
+    void setObjectHp(float value) override;
     void damageEffect() override;
     /// 0 to 3.
     int getPhase() const { return phase; }
