@@ -73,7 +73,7 @@ const std::array<AvatarKind, memoryAvatarKinds> catalogue{{
     {enemy(e_shieldThrower), 0.8f, hovers, {-50, 0}},
     {enemy(e_straightHuman), 1, hovers},
     {enemy(e_swarmShielded), 1.3f, hovers},
-    {rig("boss_level1", 1, "idle"), 1, rests},
+    {rig("boss_level1", 1, "idle"), 0.85f, rests, {0, 22}},
     {enemy(e_bossFat), 0.6f, rests, {0, -30}},
     {bird("parsia"), 1.5f, rests},
     {bird("nokBala"), 1.5f, rests, {-50, 0}},
