@@ -46,6 +46,8 @@ public:
     /// Both count the super-bird power-up in.
     float getDamage() const;
     float getAutoDamage() const;
+    /// Of the skin that it wears.
+    const std::string& getSkeletonFile() const { return skeletonJsonFile; }
 
     /// In world space.
     Vec2 getMuzzlePosition(std::string_view bone = "muzzle") const;

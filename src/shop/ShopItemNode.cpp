@@ -7,8 +7,9 @@
 #include "engine/scene/Sprite.h"
 #include "menus/MainScene.h"
 #include "objects/Frames.h"
-#include "shop/Goods.h"
+#include "player/pickups/PowerUpList.h"
 #include "shop/ShopEvents.h"
+#include "shop/VideoBundle.h"
 #include "ui_kit/Buttons.h"
 #include "ui_kit/Localized.h"
 #include "ui_kit/VideoOffer.h"
@@ -51,7 +52,7 @@ void ShopItemNode::init(int offerIndex, ItemValue bundle, float offerPrice) {
 void ShopItemNode::addPowerUps() {
     const float slotWidth = Sprite::create("shop_pu_slot.png")->getContentSize().width;
     const Vec2* slot = powerUpSlots;
-    for (const ShopPowerUp& powerUp : shopPowerUps) {
+    for (const ListedPowerUp& powerUp : listedPowerUps) {
         const int count = value.*powerUp.count;
         if (count == 0)
             continue;

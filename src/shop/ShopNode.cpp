@@ -6,10 +6,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "menus/Panels.h"
-#include "shop/Goods.h"
+#include "player/pickups/PowerUpList.h"
 #include "shop/ShopEvents.h"
 #include "shop/ShopItemNode.h"
 #include "shop/ShopPanels.h"
+#include "shop/VideoBundle.h"
 #include "ui_kit/Buttons.h"
 #include "ui_kit/CoinParticle.h"
 #include "ui_kit/MessageNode.h"
@@ -28,6 +29,7 @@ constexpr Color inventoryShade{220, 220, 220};
 constexpr float stockSpacing = 170;
 constexpr float iconTilt = 20;
 constexpr float refreshDelay = 0.4f;
+constexpr ColorF sparkleGold{1, 0.85f, 0, 1};
 
 constexpr Rect cardWindow{-475, -425, 900, 500};
 constexpr Vec2 firstCardPosition{150, 300};
@@ -35,6 +37,7 @@ constexpr int cardsInView = 3;
 constexpr int rowMoveTag = 10;
 constexpr float pageTurnSeconds = 0.5f;
 
+constexpr float firstHelpRowY = 100;
 constexpr float helpRowSpacing = 95;
 
 /// Smaller on a very wide screen, which would cut off the title and the close button.
@@ -42,13 +45,9 @@ float fittingScale() {
     return std::min(fullScale, (visibleSize().height - panels::largePanelCenter().y) / ribbonTop);
 }
 
-std::string labelNameOf(const ShopPowerUp& powerUp) {
-    return std::string(powerUp.name) + "Label";
-}
-
 CoinParticle* chimeAndSparkle(Node& shop, const Node& label, int min, int max) {
     playSound("ching");
-    CoinParticle* burst = shop.addChild(CoinParticle::create(min, max, false, panels::sparkleGold, "circle.png"));
+    CoinParticle* burst = shop.addChild(CoinParticle::create(min, max, false, sparkleGold, "circle.png"));
     burst->setPosition(shop.convertToNodeSpace(label.getWorldPosition()));
     return burst;
 }
@@ -94,7 +93,7 @@ void ShopNode::addInventory() {
 
     const Vec2 headingPosition{ByLanguage<float>{-320, 1450}.current(), 0};
     inventory->addChild(localizedLabel(game().getText("inventory"), {60, 100}, colors::panelText, headingPosition))
-        ->setAnchorPoint(panels::lineStart.current());
+        ->setAnchorPoint(ByLanguage<float>{0, 1}.current(), 0.5f);
 
     Sprite* plate = inventory->addChild(Sprite::create("shop_coin_value_panel.png"));
     plate->setAnchorPoint(0, 0.5f);
@@ -105,21 +104,21 @@ void ShopNode::addInventory() {
     inventory->addChild(Sprite::create("win_coin_symbol.png", {270, 0}));
 
     Vec2 place{plateEnd + 100, 0};
-    for (const ShopPowerUp& powerUp : shopPowerUps) {
+    for (const ListedPowerUp& powerUp : listedPowerUps) {
         const Size slot = inventory->addChild(Sprite::create("shop_pu_slot.png", place))->getContentSize();
         Sprite* icon = inventory->addChild(powerUp.makeIcon(0.75f, iconTilt));
         icon->setAnchorPoint(0, 0.5f);
         icon->setPosition(place + Vec2{slot.width / 2 - 20, 0});
-        inventory->addChild(localizedLabel("", {40, 50, 80}, typefaces::numbers), labelNameOf(powerUp))
+        inventory->addChild(localizedLabel("", {40, 50, 80}, typefaces::numbers), powerUp.labelName())
             ->setPosition(place + Vec2{0, 10});
         place.x += stockSpacing;
     }
 }
 
 void ShopNode::updateInventory(bool animate) {
-    for (std::size_t row = 0; row < shopPowerUps.size(); ++row) {
-        const int count = saved().stockOf(shopPowerUps[row].code);
-        auto* label = inventory->getChildByName<Label>(labelNameOf(shopPowerUps[row]));
+    for (std::size_t row = 0; row < listedPowerUps.size(); ++row) {
+        const int count = saved().stockOf(listedPowerUps[row].code);
+        auto* label = inventory->getChildByName<Label>(listedPowerUps[row].labelName());
         label->setString(std::to_string(count));
         if (animate && count != oldPowerUpCounts[row])
             celebrateStock(*label, count - oldPowerUpCounts[row]);
@@ -138,8 +137,8 @@ void ShopNode::celebrateStock(const Node& label, int gain) {
 }
 
 void ShopNode::updateOldValues() {
-    for (std::size_t row = 0; row < shopPowerUps.size(); ++row)
-        oldPowerUpCounts[row] = saved().stockOf(shopPowerUps[row].code);
+    for (std::size_t row = 0; row < listedPowerUps.size(); ++row)
+        oldPowerUpCounts[row] = saved().stockOf(listedPowerUps[row].code);
     oldCoins = saved().coins;
 }
 
@@ -211,16 +210,7 @@ void ShopNode::showHelp() {
     help->setTitle(game().getText("info_title"));
     help->setScale(1.3f);
     help->setPosition(visibleSize().center());
-
-    float y = 100;
-    for (const ShopPowerUp& powerUp : shopPowerUps) {
-        help->addChild(powerUp.makeIcon(0.6f, iconTilt))->setPosition(ByLanguage<float>{-420, 370}.current(), y);
-        const std::string text = game().getText("powerup_" + std::string(powerUp.name));
-        const Vec2 start{ByLanguage<float>{-350, 300}.current(), y};
-        help->addChild(localizedLabel(text, {50, 80}, colors::panelText, start), labelNameOf(powerUp))
-            ->setAnchorPoint(panels::lineStart.current());
-        y -= helpRowSpacing;
-    }
+    addPowerUpHelp(*help, firstHelpRowY, helpRowSpacing);
 }
 
 void ShopNode::addCloseButton() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "ui_kit/Localized.h"
 
@@ -17,9 +16,6 @@ namespace panels {
 inline constexpr float growSeconds = 0.5f;
 inline constexpr Vec2 rightArrowPosition{530, -100};
 inline constexpr Vec2 leftArrowPosition{-585, -100};
-inline constexpr ColorF sparkleGold{1, 0.85f, 0, 1};
-/// The anchor at which a line of text begins.
-inline constexpr ByLanguage<Vec2> lineStart{{0, 0.5f}, {1, 0.5f}};
 
 void addBoardWithTitle(Node& panel, std::string_view textKey, ByLanguage<float> fontSize);
 /// Gives a node that is seen only through the window, with its origin at the window's lower left corner.

@@ -145,7 +145,8 @@ void UpgradeScene::onPageSettled() {
 void UpgradeScene::showBalloon(std::string_view text, Vec2 place) {
     Node* avatar = getShownAvatar();
     avatar->removeChildByName("balloon");
-    Node* balloon = avatar->addChild(SpeechBalloon::create(text, "BMFont", 1), "balloon");
+    // Behind the bird, whose face it would hide.
+    Node* balloon = avatar->addChild(SpeechBalloon::create(text, "BMFont", 1), -1, "balloon");
     balloon->setPosition(place);
     balloon->setScale(0.4f);
 }

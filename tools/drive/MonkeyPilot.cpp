@@ -19,6 +19,11 @@ void MonkeyPilot::act(double seconds) {
     }
 }
 
+void MonkeyPilot::letGo() {
+    for (Paw& paw : paws)
+        paw.finger.cancel();
+}
+
 void MonkeyPilot::land(Paw& paw, double seconds) {
     const std::vector<Widget*> widgets = reachableWidgets();
     if (!widgets.empty() && chance(0.5f))
@@ -31,6 +36,8 @@ void MonkeyPilot::land(Paw& paw, double seconds) {
     paw.until = seconds + between(0, drags || chance(0.1f) ? 1.5f : 0.15f);
 }
 
-float MonkeyPilot::between(float low, float high) { return mix(low, high, static_cast<float>(generator()) * 0x1p-32f); }
+float MonkeyPilot::between(float low, float high) {
+    return mix(low, high, static_cast<float>(generator()) * 0x1p-32f);
+}
 
 } // namespace torvane

@@ -15,6 +15,8 @@ public:
     explicit MonkeyPilot(std::uint32_t seed) : generator(seed) {}
 
     void act(double seconds) override;
+    /// Cancels the touches that are under way.
+    void letGo();
 
 private:
     struct Paw {

@@ -13,6 +13,7 @@
 #include "objects/SlowMotionAction.h"
 #include "objects/Stage.h"
 #include "player/pickups/PowerUp.h"
+#include "player/pickups/PowerUpList.h"
 #include "ui_kit/Localized.h"
 #include "ui_kit/MessageNode.h"
 
@@ -25,22 +26,9 @@ namespace {
 
 constexpr Vec2 aboveTheMagnet{0, 50};
 
-// The list of power-ups on the panel, which reads from the right in Persian and Arabic.
+// The list of power-ups on the panel.
 constexpr float firstRowY = 30;
 constexpr float rowSpacing = 80;
-constexpr ByLanguage<float> iconX{-420, 370};
-constexpr ByLanguage<float> textX{-350, 300};
-constexpr ByLanguage<float> textAnchorX{0, 1};
-
-void addRow(Node& panel, const PowerUpSlot& slot, float y) {
-    Sprite* icon = panel.addChild(Sprite::create(PowerUp::pictureOf(slot.code), {iconX.current(), y}));
-    icon->setScale(0.6f);
-    icon->setRotation(20);
-
-    const std::string name(slot.name);
-    Label* text = localizedLabel(game().getText("powerup_" + name), {50, 80}, colors::panelText, {textX.current(), y});
-    panel.addChild(text, name + "Label")->setAnchorPoint(textAnchorX.current(), 0.5f);
-}
 
 } // namespace
 
@@ -82,9 +70,7 @@ void Tutorial::explainPowerUps() {
     message.setFontSize(ByLanguage<float>{50, 0.6f * message.getFontSize()}.current());
     message.setPositionY(message.getPositionY() + ByLanguage<float>{70, 60}.current());
 
-    float y = firstRowY;
-    for (const PowerUpSlot& slot : powerUpSlots)
-        addRow(*panel, slot, std::exchange(y, y - rowSpacing));
+    addPowerUpHelp(*panel, firstRowY, rowSpacing);
     listen(events::startPowerupTutorial, [this] { pointAtMagnetButton(); });
 }
 

@@ -3,25 +3,26 @@
 #include "core/GameTypes.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
-// What the shop lists and what its videos pay.
+// The five power-ups as panels list them.
 
 namespace torvane {
 
+class Node;
 class Sprite;
 
-struct ShopPowerUp {
-    /// The stem of its label's name and of its help text's key.
+struct ListedPowerUp {
     std::string_view name;
     PowerUpCode code;
     int ItemValue::*count;
 
+    std::string labelName() const { return std::string(name) + "Label"; }
     Sprite* makeIcon(float scale, float tilt) const;
 };
 
-/// In the order in which the inventory, the cards and the help show them.
-inline constexpr std::array<ShopPowerUp, allPowerUps.size()> shopPowerUps{{
+inline constexpr std::array<ListedPowerUp, allPowerUps.size()> listedPowerUps{{
     {"superTookan", PowerUpCode::e_superTookan, &ItemValue::superTookanNumber},
     {"slowMotion", PowerUpCode::e_slowMotion, &ItemValue::slowMotionNumber},
     {"invulnerable", PowerUpCode::e_invulnerable, &ItemValue::invulnerableNumber},
@@ -29,9 +30,7 @@ inline constexpr std::array<ShopPowerUp, allPowerUps.size()> shopPowerUps{{
     {"doubleCoin", PowerUpCode::e_doubleCoin, &ItemValue::doubleCoinNumber},
 }};
 
-/// A new bundle to offer for a video.
-ItemValue drawVideoBundle();
-/// Grants the bundle, and books its coins as earned by videos.
-void payVideoBundle(const ItemValue& bundle);
+/// Tells on a message panel what each of them does, in rows that read from the right in Persian and Arabic.
+void addPowerUpHelp(Node& panel, float firstRowY, float rowSpacing);
 
 } // namespace torvane

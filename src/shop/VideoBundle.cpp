@@ -1,9 +1,7 @@
-#include "shop/Goods.h"
+#include "shop/VideoBundle.h"
 
 #include "core/Game.h"
-#include "engine/scene/Sprite.h"
 #include "menus/Rewards.h"
-#include "player/pickups/PowerUp.h"
 
 namespace torvane {
 namespace {
@@ -11,13 +9,6 @@ namespace {
 constexpr int firstVideoCoins = 2000;
 
 } // namespace
-
-Sprite* ShopPowerUp::makeIcon(float scale, float tilt) const {
-    Sprite* icon = Sprite::create(PowerUp::pictureOf(code));
-    icon->setScale(scale);
-    icon->setRotation(tilt);
-    return icon;
-}
 
 ItemValue drawVideoBundle() {
     return drawRewardBundle(scaledByProgress(firstVideoCoins));
