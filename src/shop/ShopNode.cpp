@@ -26,6 +26,8 @@ constexpr float ribbonTop = 325;
 
 constexpr ByLanguage<Vec2> inventoryPosition{{-270, 120}, {-470, 120}};
 constexpr Color inventoryShade{220, 220, 220};
+/// A longer number is shrunk to stay on its plate.
+constexpr float widestBalance = 190;
 constexpr float stockSpacing = 170;
 constexpr float iconTilt = 20;
 constexpr float refreshDelay = 0.4f;
@@ -125,6 +127,7 @@ void ShopNode::updateInventory(bool animate) {
     }
     auto* coins = inventory->getChildByName<Label>("coinValueLabel");
     coins->setString(std::to_string(saved().coins));
+    coins->setScale(std::min(1.0f, widestBalance / coins->getContentSize().width));
     if (animate && saved().coins != oldCoins)
         chimeAndSparkle(*this, *coins, 100, 200);
     updateOldValues();
