@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "objects/GameContactListener.h"
 #include "objects/Noise.h"
@@ -10,11 +12,23 @@
 
 #include <box2d/b2_world.h>
 
+#include <algorithm>
+
 namespace torvane {
 
 namespace {
 
 constexpr int screenShakeTag = 6413;
+
+/// The scenery ends at the screen's edges. It swells about the middle by as much as a shake can uncover.
+void coverEdges(Node* scenery, float duration, float magnitude) {
+    const auto swell = [scenery, magnitude](float progress) {
+        const Vec2 middle = visibleSize().center();
+        const float zoom = 1 + ShakeAction::strengthAt(progress) * magnitude / std::min(middle.x, middle.y);
+        scenery->setAdditionalTransform(Transform::translation(middle * (1 - zoom)) * Transform::scaling(zoom, zoom));
+    };
+    scenery->runAction(tween(duration, 0, 1, swell));
+}
 
 } // namespace
 
@@ -33,6 +47,8 @@ void GameManager::screenShake(float duration, float speed, float magnitude, bool
 
     const auto shake = ShakeAction::create(duration, speed, magnitude);
     layer->runAction(shake, screenShakeTag);
+    if (Node* scenery = stage::background())
+        coverEdges(scenery, duration, magnitude);
     // The HUD rides on the layer, so the opposite shake holds it still.
     if (Node* hud = stage::hud(); hud && !shakeHud)
         hud->runAction(shake->negativeClone());

@@ -75,7 +75,7 @@ void MainScene::offerMenuVideo() {
         return;
     if (!ads().isRewardedVideoInitialized() || !ads().canShowRewardedVideo(placements::menu))
         return;
-    addLoadingCover(*this);
+    addLoading(*this);
     ads().showRewardedVideo(placements::menu, AdsManager::zoneIdOf(placements::menu));
 }
 

@@ -32,6 +32,10 @@ void ShakeAction::initWithDuration(float seconds, float noiseSpeed, float larges
     seed = noiseStart;
 }
 
+float ShakeAction::strengthAt(float progress) {
+    return 1 - std::clamp(2 * progress - 1, 0.0f, 1.0f);
+}
+
 ActionPtr ShakeAction::clone() const {
     return create(static_cast<float>(duration), speed, magnitude);
 }
@@ -44,9 +48,8 @@ void ShakeAction::update(double progress) {
     if (!target)
         return;
     const float share = static_cast<float>(progress);
-    const float decay = 1 - std::clamp(2 * share - 1, 0.0f, 1.0f);
     const auto swing = [&](float start) { return 2 * static_cast<float>(noise1(start + speed * share)); };
-    const Vec2 offset = Vec2{swing(seed), swing(seed + axisGap)} * (decay * magnitude);
+    const Vec2 offset = Vec2{swing(seed), swing(seed + axisGap)} * (strengthAt(share) * magnitude);
     target->setAdditionalTransform(Transform::translation(offset));
 }
 

@@ -13,6 +13,9 @@ public:
     ShakeAction() : IntervalAction(0) {}
     void initWithDuration(float seconds, float noiseSpeed, float largestOffset, float noiseStart);
 
+    /// The share of the magnitude that is left at that share of the duration.
+    static float strengthAt(float progress);
+
     /// Shakes in its own way, from a new seed.
     ActionPtr clone() const override;
     /// The exact opposite, which holds a child of the shaken node still.

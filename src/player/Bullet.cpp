@@ -24,23 +24,28 @@ Bullet* Bullet::create(Vec2 position, float speed, float angle, float lifeTime, 
 
 Bullet* Bullet::create(Vec2 position, float speed, float angle, float lifeTime, float gravity,
                        std::string_view frameName, std::string_view type) {
-    Bullet* bullet = launch(position, angle, frameName, type);
-    bullet->setCourse(speed, angle, lifeTime);
-    bullet->flyAndVanish(gravity > 0 ? bullet->arc(gravity)
-                                     : moveBy(lifeTime, bullet->velocityAlong(angle) * lifeTime));
+    Bullet* bullet = make<Bullet>();
+    bullet->initSimple(position, speed, angle, lifeTime, gravity, frameName, type);
     return bullet;
 }
 
-Bullet* Bullet::launch(Vec2 position, float angle, std::string_view frameName, std::string_view type) {
-    Bullet* bullet = make<Bullet>(frameName);
-    bullet->setObjectType(type);
-    bullet->damageType = e_instantDamage;
-    bullet->spriteSize = bullet->getContentSize();
-    bullet->setPosition(position);
-    bullet->face(angle);
-    bullet->setOff(angle);
-    bullet->scheduleUpdate();
-    return stage::layer(stage::Layer::bullet)->addChild(bullet);
+void Bullet::initSimple(Vec2 position, float newSpeed, float heading, float seconds, float gravity,
+                        std::string_view frameName, std::string_view type) {
+    init(position, heading, frameName, type);
+    setCourse(newSpeed, heading, seconds);
+    flyAndVanish(gravity > 0 ? arc(gravity) : straightFlight(heading));
+}
+
+void Bullet::init(Vec2 position, float heading, std::string_view frameName, std::string_view type) {
+    setPicture(frameName);
+    setObjectType(type);
+    damageType = e_instantDamage;
+    spriteSize = getContentSize();
+    setPosition(position);
+    face(heading);
+    setOff(heading);
+    scheduleUpdate();
+    stage::layer(stage::Layer::bullet)->addChild(this);
 }
 
 void Bullet::setCourse(float newSpeed, float heading, float seconds) {
@@ -86,6 +91,10 @@ bool Bullet::ShouldCollide(const b2Fixture* fixture) const {
 
 Vec2 Bullet::velocityAlong(float heading) const {
     return Vec2::fromAngle(heading) * (speed * speedUnit);
+}
+
+IntervalPtr Bullet::straightFlight(float heading) const {
+    return moveBy(lifeTime, velocityAlong(heading) * lifeTime);
 }
 
 IntervalPtr Bullet::arc(float gravity) {
@@ -159,7 +168,7 @@ void Bullet::reflectBullet(float newAngle) {
     stopAllActions();
     face(newAngle);
     bulletAngle = -newAngle;
-    flyAndVanish(moveBy(lifeTime, velocityAlong(newAngle) * lifeTime));
+    flyAndVanish(straightFlight(newAngle));
 }
 
 void Bullet::createBulletImpactParticle(Vec2 position, float rotation) {

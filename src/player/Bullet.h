@@ -42,6 +42,7 @@ public:
     /// Draws whether a hit is critical. A chance of 0 draws nothing.
     static bool rollCritical(float chancePercent);
 
+    using GameObject::init;
     void update(float dt) override;
     void BeginContact(GameObject* other, b2Contact* contact) override;
 
@@ -76,7 +77,9 @@ public:
 
 private:
     /// What all flying bullets start with: a picture, a place in the level, and an update.
-    static Bullet* launch(Vec2 position, float angle, std::string_view frameName, std::string_view type);
+    void init(Vec2 position, float heading, std::string_view frameName, std::string_view type);
+    void initSimple(Vec2 position, float newSpeed, float heading, float seconds, float gravity,
+                    std::string_view frameName, std::string_view type);
     void setCourse(float newSpeed, float heading, float seconds);
     CollisionFilter getFilter() const;
     void createBody();
@@ -85,6 +88,7 @@ private:
     void face(float heading) { setRotation(-toDegrees(heading)); }
     Vec2 velocityAlong(float heading) const;
     void flyAndVanish(const IntervalPtr& flight);
+    IntervalPtr straightFlight(float heading) const;
     IntervalPtr arc(float gravity);
     void vanish();
 
@@ -93,13 +97,24 @@ private:
     void createBulletImpactParticle(Vec2 position, float rotation);
 
     // BulletVariants.cpp
+    void initModifiable(Vec2 position, float newSpeed, float heading, float seconds, std::string_view frameName,
+                        std::string_view type);
+    void initBoomerang(Vec2 position, float newSpeed, float heading, float seconds, std::string_view frameFormat,
+                       std::string_view type);
+    /// As `init`, with a series of frames that spin for ever.
+    void initSpriteFrame(Vec2 position, float heading, std::string_view frameFormat, std::string_view type);
     void stepHome(float dt);
 
     // BulletBeam.cpp
     void initWithRayCast(Vec2 position, float halfWidth, float heading, float critChancePercent);
 
     // BulletExplosive.cpp
-    IntervalPtr curvedFlight(float seconds, Vec2 velocity, float timeFactor);
+    void initExplosive(Vec2 position, float heading, float radius, std::string_view frameName, std::string_view type);
+    void curvedTimedExplosive(float seconds, Vec2 velocity, float timeFactor);
+    void curvedUponImpactExplosive(float seconds, Vec2 velocity, float timeFactor);
+    void straightTimedExplosive(float seconds, Vec2 velocity, float timeFactor);
+    void straightUponImpactExplosive(float seconds, Vec2 velocity, float timeFactor);
+    void spinAndExplode(const IntervalPtr& path, float turns);
     IntervalPtr blast();
     void explodeOnImpact();
     void createBodyExplosion();

@@ -6,6 +6,8 @@
 #include "objects/Motion.h"
 #include "player/Effects.h"
 
+#include <functional>
+
 namespace torvane {
 namespace {
 
@@ -19,27 +21,49 @@ constexpr float drawnBlastRadius = 100;
 Bullet* Bullet::createExplosive(Vec2 position, float speed, float angle, float flightTime, float blastRadius,
                                 bool curved, bool uponImpact, std::string_view frameName,
                                 std::string_view /*secondName*/, std::string_view type, float timeFactor) {
-    Bullet* grenade = launch(position, angle, frameName, type);
-    grenade->blastRadius = blastRadius;
-    grenade->isExplosive = true;
-    if (uponImpact)
-        grenade->createBody();
+    Bullet* grenade = make<Bullet>();
+    grenade->initExplosive(position, angle, blastRadius, frameName, type);
 
+    const auto curvedKind = uponImpact ? &Bullet::curvedUponImpactExplosive : &Bullet::curvedTimedExplosive;
+    const auto straightKind = uponImpact ? &Bullet::straightUponImpactExplosive : &Bullet::straightTimedExplosive;
     const Vec2 velocity = Vec2::fromAngle(angle) * (speed * speedUnit);
-    const float duration = flightTime * timeFactor;
-    const IntervalPtr path =
-        curved ? grenade->curvedFlight(flightTime, velocity, timeFactor) : moveBy(duration, velocity * flightTime);
-    grenade->flyAndVanish(sequence(parallel(path, rotateBy(duration, flightTime * 360)), grenade->blast()));
+    std::invoke(curved ? curvedKind : straightKind, grenade, flightTime, velocity, timeFactor);
     return grenade;
 }
 
-IntervalPtr Bullet::curvedFlight(float seconds, Vec2 velocity, float timeFactor) {
+void Bullet::initExplosive(Vec2 position, float heading, float radius, std::string_view frameName,
+                           std::string_view type) {
+    init(position, heading, frameName, type);
+    blastRadius = radius;
+    isExplosive = true;
+}
+
+void Bullet::curvedTimedExplosive(float seconds, Vec2 velocity, float timeFactor) {
     const float duration = seconds * timeFactor;
-    return parallel(moveBy(duration, {velocity.x * seconds, 0}), tween(duration, 0, 1, [=, this](float, float dt) {
-                        const float ownDt = dt / timeFactor;
-                        setPositionY(getPositionY() + ownDt * (velocity.y - grenadeGravity * flightTime));
-                        flightTime += ownDt;
-                    }));
+    const auto riseAndFall = tween(duration, 0, 1, [=, this](float, float dt) {
+        const float ownDt = dt / timeFactor;
+        setPositionY(getPositionY() + ownDt * (velocity.y - grenadeGravity * flightTime));
+        flightTime += ownDt;
+    });
+    spinAndExplode(parallel(moveBy(duration, {velocity.x * seconds, 0}), riseAndFall), seconds);
+}
+
+void Bullet::curvedUponImpactExplosive(float seconds, Vec2 velocity, float timeFactor) {
+    createBody();
+    curvedTimedExplosive(seconds, velocity, timeFactor);
+}
+
+void Bullet::straightTimedExplosive(float seconds, Vec2 velocity, float timeFactor) {
+    spinAndExplode(moveBy(seconds * timeFactor, velocity * seconds), seconds);
+}
+
+void Bullet::straightUponImpactExplosive(float seconds, Vec2 velocity, float timeFactor) {
+    createBody();
+    straightTimedExplosive(seconds, velocity, timeFactor);
+}
+
+void Bullet::spinAndExplode(const IntervalPtr& path, float turns) {
+    flyAndVanish(sequence(parallel(path, rotateBy(static_cast<float>(path->getDuration()), turns * 360)), blast()));
 }
 
 IntervalPtr Bullet::blast() {

@@ -65,7 +65,8 @@ void BulletMedic::init(Vec2 worldPosition, Tookan* medic) {
     objectType = e_playerBullet;
     damageType = e_instantDamage;
     setPosition(worldPosition);
-    stage::layer(stage::Layer::stuffParticle)->addChild(this);
+    stuffParticleLayer = stage::layer(stage::Layer::stuffParticle);
+    stuffParticleLayer->addChild(this);
 
     createParticle(worldPosition);
     createBody();
@@ -74,9 +75,9 @@ void BulletMedic::init(Vec2 worldPosition, Tookan* medic) {
 }
 
 void BulletMedic::createParticle(Vec2 worldPosition) {
-    flies = getParent()->addChild(createFlies());
+    flies = stuffParticleLayer->addChild(createFlies());
     flies->setPosition(stage::fromWorld(worldPosition));
-    smoke = getParent()->addChild(createSmoke(), -1);
+    smoke = stuffParticleLayer->addChild(createSmoke(), -1);
     smoke->setPosition(flies->getPosition());
     smoke->setScale(4);
 }

@@ -40,6 +40,8 @@ private:
     void createBody();
     void movement();
     void stepHome(float eagerness, float dt);
+
+    Node* stuffParticleLayer = nullptr;
 };
 
 } // namespace torvane

@@ -18,26 +18,42 @@ constexpr Vec2 farRight{5000, 0};
 
 Bullet* Bullet::createModifiable(Vec2 position, float speed, float angle, float lifeTime, std::string_view frameName,
                                  std::string_view type) {
-    Bullet* bullet = launch(position, angle, frameName, type);
-    bullet->setCourse(speed, angle, lifeTime);
-    bullet->flyAndVanish(tween(lifeTime, 0, 1, [bullet](float, float dt) {
-        bullet->setPosition(bullet->getPosition() + bullet->velocityAlong(bullet->bulletAngle) * dt);
-        bullet->face(bullet->bulletAngle);
-    }));
+    Bullet* bullet = make<Bullet>();
+    bullet->initModifiable(position, speed, angle, lifeTime, frameName, type);
     return bullet;
+}
+
+void Bullet::initModifiable(Vec2 position, float newSpeed, float heading, float seconds, std::string_view frameName,
+                            std::string_view type) {
+    init(position, heading, frameName, type);
+    setCourse(newSpeed, heading, seconds);
+    flyAndVanish(tween(lifeTime, 0, 1, [this](float, float dt) {
+        setPosition(getPosition() + velocityAlong(bulletAngle) * dt);
+        face(bulletAngle);
+    }));
 }
 
 Bullet* Bullet::createBoomerang(Vec2 position, float speed, float angle, float lifeTime, std::string_view frameFormat,
                                 std::string_view type) {
-    Bullet* bullet = launch(position, angle, formatName(frameFormat, 0), type);
-    bullet->isBoomerang = true;
-    bullet->setCourse(speed, angle, lifeTime);
-    bullet->runAction(forever(animate(collectFrames(frameFormat), 0.01f)));
+    Bullet* bullet = make<Bullet>();
+    bullet->initBoomerang(position, speed, angle, lifeTime, frameFormat, type);
+    return bullet;
+}
+
+void Bullet::initBoomerang(Vec2 position, float newSpeed, float heading, float seconds, std::string_view frameFormat,
+                           std::string_view type) {
+    initSpriteFrame(position, heading, frameFormat, type);
+    isBoomerang = true;
+    setCourse(newSpeed, heading, seconds);
 
     const float wayOut = turningPointX - position.x;
-    bullet->runAction(sequence(easeSineOut(moveBy(std::abs(wayOut / speed / speedUnit), {wayOut, 0})),
-                               tween(lifeTime, 0, 1, [bullet](float, float dt) { bullet->stepHome(dt); })));
-    return bullet;
+    runAction(sequence(easeSineOut(moveBy(std::abs(wayOut / speed / speedUnit), {wayOut, 0})),
+                       tween(lifeTime, 0, 1, [this](float, float dt) { stepHome(dt); })));
+}
+
+void Bullet::initSpriteFrame(Vec2 position, float heading, std::string_view frameFormat, std::string_view type) {
+    init(position, heading, formatName(frameFormat, 0), type);
+    runAction(forever(animate(collectFrames(frameFormat), 0.01f)));
 }
 
 std::string Bullet::catchEventName(int throwerSpawnId) {

@@ -2,14 +2,12 @@
 
 #include "core/Game.h"
 #include "engine/scene/Sprite.h"
-#include "engine/widgets/LoadingBar.h"
 #include "objects/Motion.h"
+#include "player/BirdHpBar.h"
 #include "player/TookanCatalogue.h"
 
 namespace torvane {
 namespace {
-
-constexpr Color healthGreen{14, 255, 24};
 
 TookanAvatar::tookanStat readStat(const Value& stat) {
     return {stat["name"].asString(), stat["abbr"].asString(), stat["value"].asFloat(), stat["price"].asInt()};
@@ -42,16 +40,12 @@ void TookanAvatar::init(std::string_view birdName, std::string_view animation) {
 }
 
 LoadingBar* TookanAvatar::createHpBar(int index) {
-    LoadingBar* bar = LoadingBar::create("hp_bar.png");
-    bar->setColor(healthGreen);
-    bar->setScale(0.3f);
-    Sprite* frame = bar->addChild(Sprite::create("hp_bar_frame.png", bar->getContentSize().center()));
-
-    runAction(everyFrame([bar = WeakRef(bar), frame, index](float) {
+    BirdHpBar* bar = BirdHpBar::create();
+    runAction(everyFrame([bar = WeakRef(bar), index](float) {
         if (!bar)
             return;
         bar->setPercent(100 * *game().tookanNormalizedHps.at(index));
-        frame->setOpacity(bar->getPercent() > 0 ? 255 : 0);
+        bar->hpBarFrame->setOpacity(bar->getPercent() > 0 ? 255 : 0);
     }));
     return bar;
 }

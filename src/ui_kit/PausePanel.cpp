@@ -43,7 +43,7 @@ SettingRow* makeRow(Setting setting, float englishTitleSize, float trim = 0) {
 
 void PausePanel::init() {
     setPosition(visibleSize().center());
-    Node* veil = addChild(makeVeil(veilOpacity));
+    Node* veil = addChild(makeVeil(veilOpacity, {}, "solid_hud.png"));
     veil->setScale(veilScale * veil->getScaleX(), veilScale * veil->getScaleY());
     addChild(Sprite::create("panel.png"), "panel")->setScale(boardScale);
 
@@ -72,9 +72,12 @@ void PausePanel::removeSettings() {
 
 void PausePanel::celebrate(Vec2 place) {
     removeChild(title);
-    addChild(Sprite::create(localizedPicture("you_win"), place), "youWin")
-        ->runAction(sequence(easeSineIn(scaleTo(0.25f, 1.5f)), easeElasticOut(scaleTo(1, 1))));
+    addYouWinAction(*addChild(Sprite::create(localizedPicture("you_win"), place), "youWin"));
     addWinParticle(place - Vec2{0, 30});
+}
+
+void PausePanel::addYouWinAction(Node& youWin) {
+    youWin.runAction(sequence(easeSineIn(scaleTo(0.25f, 1.5f)), easeElasticOut(scaleTo(1, 1))));
 }
 
 void PausePanel::addWinParticle(Vec2 place) {

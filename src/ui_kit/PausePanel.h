@@ -27,6 +27,7 @@ public:
 
 private:
     void addSettings();
+    static void addYouWinAction(Node& youWin);
     void addWinParticle(Vec2 place);
 };
 

@@ -37,12 +37,12 @@ bool requestRewardedVideo(const VideoRequest& request) {
         showMessage(request.messageParent, "ad_no_video", request.noVideoIsError);
         return false;
     }
-    addLoadingCover(request.coverParent);
+    addLoading(request.coverParent);
     ads().showRewardedVideo(request.placement, AdsManager::zoneIdOf(request.placement));
     return true;
 }
 
-void addLoadingCover(Node& parent) {
+void addLoading(Node& parent) {
     Node* cover = parent.addChild(Node::create(), coverName);
     cover->setPosition(visibleSize().center());
     cover->addChild(makeVeil(coverOpacity));
@@ -50,7 +50,7 @@ void addLoadingCover(Node& parent) {
     cover->runAction(realTime(sequence(delay(longestWait), removeSelf())));
 }
 
-void removeLoadingCover(Node& parent) {
+void removeLoadingNode(Node& parent) {
     parent.removeChildByName(coverName);
 }
 
@@ -61,7 +61,7 @@ void makeWayForVideos(Node& coverParent) {
 void makeWayForVideos(Node& listener, const std::function<Node&()>& findCoverParent) {
     listener.listen(events::onRewardedVideoShown, [] { sounds().pauseAll(); });
     listener.listen(events::onRewardedVideoClosed, [] { sounds().resumeAll(); });
-    const auto uncover = [findCoverParent] { removeLoadingCover(findCoverParent()); };
+    const auto uncover = [findCoverParent] { removeLoadingNode(findCoverParent()); };
     listener.listen(events::onRewardedVideoShown, uncover);
     listener.listen(events::onRewardedVideoClosed, uncover);
     listener.listen(events::onRewardedVideoFinished, uncover);

@@ -24,9 +24,9 @@ struct VideoRequest {
 bool requestRewardedVideo(const VideoRequest& request);
 
 /// Dims and blocks the screen behind a spinner, for five seconds at most.
-void addLoadingCover(Node& parent);
+void addLoading(Node& parent);
 /// Does nothing when there is none.
-void removeLoadingCover(Node& parent);
+void removeLoadingNode(Node& parent);
 
 /// While the node is on stage, all sound pauses for a video, and any news of one removes the node's loading cover.
 void makeWayForVideos(Node& coverParent);

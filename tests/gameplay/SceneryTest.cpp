@@ -25,7 +25,7 @@ protected:
         game().currentZone = zone;
         scene()->removeAllChildren();
         level = scene()->addChild(Node::create(), stage::gameLayerName);
-        background = level->addChild(Background::create());
+        background = level->addChild(Background::create(), stage::backgroundName);
         flock = level->addChild(Node::create(), stage::flockName);
         flock->setPositionY(576);
         tick();
@@ -40,6 +40,17 @@ protected:
 
     static std::vector<Ref<Node>> itemsOf(const Node* strip, int tile, const char* side = "itemsNodeFront") {
         return strip->getChildren()[tile]->getChildByName(side)->getChildren();
+    }
+
+    /// Whether it makes no difference what lies behind the level.
+    static bool coversTheScreen() {
+        const Image overBlack = screenshot();
+        Sprite* white = scene()->addChild(Sprite::create(pictures::white()), -1);
+        white->setContentSize(visibleSize() * 2);
+        const Image overWhite = screenshot();
+        white->removeFromParent();
+        return std::ranges::equal(overBlack.pixels, overWhite.pixels,
+                                  [](int dark, int light) { return light - dark < 8; });
     }
 
     Node* level = nullptr;
@@ -196,15 +207,22 @@ TEST_F(SceneryTest, EveryWorldCoversEveryScreenAtEveryHeight) {
                     fmt::format("zone {}, {} rows, flock at {}", static_cast<int>(zone), frame.height, height));
                 flock->setPositionY(height);
                 run(9);
-                const Image overBlack = screenshot();
-                Sprite* white = level->addChild(Sprite::create(pictures::white()), -1);
-                white->setContentSize(visibleSize() * 2);
-                const Image overWhite = screenshot();
-                white->removeFromParent();
-                EXPECT_TRUE(std::ranges::equal(overBlack.pixels, overWhite.pixels,
-                                               [](int dark, int light) { return light - dark < 8; }));
+                EXPECT_TRUE(coversTheScreen());
             }
         }
+    }
+}
+
+TEST_F(SceneryTest, AScreenShakeUncoversNoEdgeAndLeavesTheSceneryAsItWas) {
+    director().setFrameSize({320, 144});
+    for (const Zone zone : worlds) {
+        build(zone);
+        game().screenShake(1, 200, 60);
+        for (int look = 0; look < 16; ++look) {
+            tick(4);
+            EXPECT_TRUE(coversTheScreen()) << "zone " << zone << ", look " << look;
+        }
+        EXPECT_EQ(background->getNodeToWorldTransform(), Transform{});
     }
 }
 

@@ -128,7 +128,7 @@ TEST_F(VideoOfferTest, TheCoverGoesWhenTheVideoStartsOrNeverComes) {
 
     director().setTimeScale(0.01f);
     run(6);
-    addLoadingCover(*scene());
+    addLoading(*scene());
     run(4.9f);
     EXPECT_TRUE(isCovered());
     run(0.2f);

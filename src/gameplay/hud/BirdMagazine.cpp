@@ -20,6 +20,7 @@ namespace {
 constexpr std::array<Vec2, 3> sockets{{{-331, 101}, {-245, 250}, {-97, 335}}};
 constexpr Size buttonSize{196, 196};
 constexpr Vec2 hpBarOffset{0, 69.2f};
+/// At its usual width a bar would run into the next bird.
 constexpr float hpBarWidth = 140;
 constexpr float waitingDarkness = 2;
 
@@ -51,6 +52,10 @@ void BirdMagazine::init() {
         setButtonsTouchable(false);
 
     showChoice(0);
+    addTookanMagazineListener();
+}
+
+void BirdMagazine::addTookanMagazineListener() {
     magazineGroup->setSelectHandler([this](int index) {
         dispatch(events::tookanChanged, index);
         showChoice(index);

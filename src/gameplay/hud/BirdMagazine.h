@@ -31,6 +31,7 @@ public:
 
 private:
     void initTookanAvatar(int index, Node& button);
+    void addTookanMagazineListener();
     void showChoice(int chosen);
     /// -1 when there is none.
     int findLivingBird() const;

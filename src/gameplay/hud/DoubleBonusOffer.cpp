@@ -13,7 +13,7 @@
 namespace torvane {
 
 void DoubleBonusOffer::init(Node& hud, Layout layout) {
-    watchButton = makeButton("video_button.png", {}, [&hud] { showRewardedVideoIfPossible(hud); });
+    watchButton = createWatchButton(hud);
     watchButton->setScale(0.78f);
     watchButton->setOpacity(0);
     watchButton->setTouchEnabled(false);
@@ -25,7 +25,15 @@ void DoubleBonusOffer::init(Node& hud, Layout layout) {
     doubleLabel->setOpacity(0);
     addChild(doubleLabel, "doubleLabel");
     addChild(watchButton, "watchButton");
+    addRewardedVideoSeenListener(hud);
+}
 
+Button* DoubleBonusOffer::createWatchButton(Node& hud) {
+    return makeButton("video_button.png", {}, [&hud] { showRewardedVideoIfPossible(hud); });
+}
+
+void DoubleBonusOffer::addRewardedVideoSeenListener(Node& hud) {
+    makeWayForVideos(hud);
     listen(events::onRewardedVideoFinished, [this, &hud] { grant(hud); });
 }
 

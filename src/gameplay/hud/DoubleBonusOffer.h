@@ -23,6 +23,8 @@ public:
     Button* watchButton = nullptr;
 
 private:
+    static Button* createWatchButton(Node& hud);
+    void addRewardedVideoSeenListener(Node& hud);
     void layOutOrdinary();
     void layOutForBoss();
     static void showRewardedVideoIfPossible(Node& hud);

@@ -37,12 +37,11 @@ void HUD::init() {
     musicVolume = sounds().getSoundTypeStruct(e_music)->volume;
 
     addDamageEffect();
-    hpBar = addChild(HealthBar::create(), "hpBar");
-    coinDisplay = addChild(CoinDisplay::create());
-    addChild(coinDisplay->resourceNode, "resourceNode");
+    addHpBars();
+    initResourceNode();
     initPauseMenu();
     if (game().levelSquads.at(level).size() != 1)
-        magazineNode = addChild(BirdMagazine::create(), "tookanSelectionNode");
+        initTookanSelectionMagazine();
     if (game().levelPowerUpsEnabled.at(level))
         initPowerUpFrame();
     tutorial = addChild(Tutorial::create(*this), "tutorial");
@@ -55,8 +54,10 @@ void HUD::init() {
 }
 
 void HUD::update(float) {
+    if (!playerNode)
+        playerNode = stage::flock();
     const int flyingBird = magazineNode ? magazineNode->getCurrentTookanIndex() : 0;
-    hpBar->follow(stage::flockPosition(), *game().tookanNormalizedHps.at(flyingBird));
+    hpBar->follow(playerNode->getPosition(), *game().tookanNormalizedHps.at(flyingBird));
     if (std::exchange(isSceneSwitchPending, false))
         goToScene(sceneSwitchCode);
 }
@@ -104,6 +105,19 @@ void HUD::addDamageEffect() {
         flash->setOpacity(flash->getOpacity() + opacityPerHit);
         flash->runAction(realTime(sequence(fadeOut(1), hide())), damageFlashTag);
     });
+}
+
+void HUD::addHpBars() {
+    hpBar = addChild(HealthBar::create(), "hpBar");
+}
+
+void HUD::initResourceNode() {
+    coinDisplay = addChild(CoinDisplay::create());
+    addChild(coinDisplay->resourceNode, "resourceNode");
+}
+
+void HUD::initTookanSelectionMagazine() {
+    magazineNode = addChild(BirdMagazine::create(), "tookanSelectionNode");
 }
 
 void HUD::initPowerUpFrame() {

@@ -67,6 +67,9 @@ private:
 
     // HUD.cpp
     void addDamageEffect();
+    void addHpBars();
+    void initResourceNode();
+    void initTookanSelectionMagazine();
     void initPowerUpFrame();
     void addTookanDiedListener();
     void addLevelCompleteListener();
@@ -95,6 +98,7 @@ private:
     void openWinScreen(Vec2 titlePosition, DoubleBonusOffer* offer);
     void revealReturnButton(float wait, float fadeSeconds);
 
+    WeakRef<Node> playerNode;
     HealthBar* hpBar = nullptr;
     CoinDisplay* coinDisplay = nullptr;
     Tutorial* tutorial = nullptr;

@@ -13,7 +13,6 @@
 #include "ui_kit/Localized.h"
 #include "ui_kit/PausePanel.h"
 #include "ui_kit/ResourceNode.h"
-#include "ui_kit/VideoOffer.h"
 
 namespace torvane {
 
@@ -44,7 +43,6 @@ void HUD::openWinScreen(Vec2 titlePosition, DoubleBonusOffer* offer) {
     menuNode->removeSettings();
     resumeButton->removeFromParent();
 
-    makeWayForVideos(*this);
     doubleBonusOffer = menuNode->addChild(offer);
     offer->addwatchAdForDoubleAction(bonus == 0 ? 2.5f : 4.5f);
 

@@ -4,14 +4,11 @@
 #include "core/Game.h"
 #include "core/SpecialLevels.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/Sprite.h"
 #include "objects/SlowMotionAction.h"
 
 namespace torvane {
 namespace {
 
-constexpr Color healthGreen{14, 255, 24};
-constexpr float barScale = 0.3f;
 constexpr Vec2 aboveTheBird{0, 120};
 constexpr Vec2 outOfSight{-1000, -1000};
 constexpr float dangerBelow = 0.2f;
@@ -22,20 +19,20 @@ constexpr int heartbeatTag = 36;
 } // namespace
 
 void HealthBar::init() {
-    LoadingBar::init("hp_bar.png");
-    setColor(healthGreen);
-    setScale(barScale);
+    BirdHpBar::init();
     setPosition(outOfSight);
-    addChild(Sprite::create("hp_bar_frame.png", getContentSize().center()), "hpBarFrame");
-
-    dangerBlinker = forever(sequence(call([] { playSound("heartBeat"); }), scaleBy(0.1f, 1.5f), scaleBy(0.1f, 0.6666f),
-                                     scaleBy(0.1f, 1.5f), scaleBy(0.7f, 0.6666f)));
+    addDangerBlinkerAction();
     listen(events::tookanDamaged, [this] {
         if (!getActionByTag(flushTag))
             runAction(realTime(sequence(tintTo(0.1f, colors::red), tintTo(1, healthGreen))), flushTag);
     });
     if (game().currentLevel == bossRushLevel)
         addFadeListeners();
+}
+
+void HealthBar::addDangerBlinkerAction() {
+    dangerBlinker = forever(sequence(call([] { playSound("heartBeat"); }), scaleBy(0.1f, 1.5f), scaleBy(0.1f, 0.6666f),
+                                     scaleBy(0.1f, 1.5f), scaleBy(0.7f, 0.6666f)));
 }
 
 /// The bar keeps out of the final boss's cut scenes.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/widgets/LoadingBar.h"
+#include "player/BirdHpBar.h"
 
 namespace torvane {
 
 /// The bar above the flying bird. It flushes red at a hit, and beats like a heart while the bird is near death.
-class HealthBar : public LoadingBar {
+class HealthBar : public BirdHpBar {
 public:
     static HealthBar* create() { return make<HealthBar>(); }
     void init();
@@ -14,6 +14,7 @@ public:
     void follow(Vec2 flockPosition, float health);
 
 private:
+    void addDangerBlinkerAction();
     void addFadeListeners();
 
     IntervalPtr dangerBlinker;

@@ -26,7 +26,7 @@ void raiseTo(SaveSlot<int>& slot, int value) {
 void LevelResults::recordWin() {
     const int level = game().currentLevel;
     raiseTo(saved().currentTutorialLevel, level + 1);
-    raiseTo(saved().lastWonLevelZone.at(game().currentZone), game().localLevelOf(level));
+    raiseTo(saved().lastWonLevelZone.at(game().currentZone), getLocalLevelFromOverallLevel(level));
     if (isFirstWinOfLevel())
         saved().totalNumberOfUniqueWins.add(1);
     awardLevelStarAndBonus();
@@ -62,6 +62,18 @@ int LevelResults::getLevelBonus() {
 
 int LevelResults::countStarsHeld() {
     return starsPerLevel - countStars(e_starNotEarned);
+}
+
+int LevelResults::getZoneForOverallLevel(int level) {
+    return game().zoneOfLevel(level);
+}
+
+int LevelResults::getLocalLevelFromOverallLevel(int level) {
+    return game().localLevelOf(level);
+}
+
+int LevelResults::getOverallLevelFromLocallLevel(int local, int zone) {
+    return game().overallLevelOf(local, zone);
 }
 
 std::array<int, starsPerLevel> LevelResults::getLevelStarAward() {

@@ -23,10 +23,15 @@ public:
     static void countFinishedLevel();
 
     bool isDecided() const { return levelState != incomplete; }
-    /// The coins for the level's stars that the map has not shown yet.
+    /// The coins for the level's stars that the map has not shown yet: a star that it has shown pays no more.
     static int getLevelBonus();
     static int countStarsHeld();
     static bool isFirstWinOfLevel() { return countStarsHeld() == 0; }
+
+    static int getZoneForOverallLevel(int level);
+    /// Within a zone, levels count from 0.
+    static int getLocalLevelFromOverallLevel(int level);
+    static int getOverallLevelFromLocallLevel(int local, int zone);
 
     std::string_view levelState = incomplete;
     bool isFirstWin = false;

@@ -40,38 +40,44 @@ void PowerUpFrame::init(CoinDisplay& coins) {
     setPosition(visibleSize().width / 2, -1);
     setScale(frameScale);
 
-    for (const PowerUpSlot& slot : powerUpSlots) {
-        displays.push_back(addDisplay(slotOf(slot.code)));
-        updateNumberLabel(slot.code);
+    for (int slot = 0; slot < std::ssize(powerUpSlots); ++slot) {
+        addNumberLabel(slot);
+        addButton(slot);
+        addTimer(slot);
     }
     if (game().currentLevel == powerUpLesson)
         setButtonsTouchable(false);
     addPowerUpListener();
 }
 
-Label* PowerUpFrame::addNumberLabel(int slot) {
+void PowerUpFrame::addNumberLabel(int slot) {
     const Vec2 place = convertToNodeSpace(firstTab + Vec2{tabSpacing * static_cast<float>(slot), 0});
     addChild(Sprite::create("powerup_number_tab.png", place), tabDepth);
-    return addChild(localizedLabel("", {30, 50}, colors::white, place + numberNudge), numberDepth,
-                    std::string(powerUpSlots[slot].name) + "Label");
+    numberLabels[slot] = addChild(localizedLabel("", {30, 50}, colors::white, place + numberNudge), numberDepth,
+                                  std::string(powerUpSlots[slot].name) + "Label");
+    updateNumberLabel(powerUpSlots[slot].code);
 }
 
-PowerUpFrame::Display PowerUpFrame::addDisplay(int slot) {
+void PowerUpFrame::addButton(int slot) {
     const PowerUpSlot& kind = powerUpSlots[slot];
-    const std::string picture(kind.picture);
-
-    Button* button = addChild(makeButton(picture + ".png", kind.corner, [this, &kind] { spend(kind); }), buttonDepth);
+    Button* button = makeButton(std::string(kind.picture) + ".png", kind.corner, [this, &kind] { spend(kind); });
     button->setRotation(iconTurn);
     button->setAnchorPoint(0, 0);
+    powerUpButtons[slot] = addChild(button, buttonDepth);
+}
 
-    const Vec2 middle = button->getBoundingBox().center();
-    Sprite* greyIcon = addChild(Sprite::create(picture + "_bw.png", middle), timerDepth);
+void PowerUpFrame::addTimer(int slot) {
+    const std::string picture(powerUpSlots[slot].picture);
+    Sprite* greyIcon = Sprite::create(picture + "_bw.png", getRestPosition(slot));
     greyIcon->setRotation(iconTurn);
     greyIcon->setVisible(false);
-    LoadingBar* timerBar = greyIcon->addChild(LoadingBar::create(picture + ".png"));
-    timerBar->setAnchorPoint(0, 0);
+    powerUpGreyIcons[slot] = addChild(greyIcon, timerDepth);
+    powerUpTimerBars[slot] = greyIcon->addChild(LoadingBar::create(picture + ".png"));
+    powerUpTimerBars[slot]->setAnchorPoint(0, 0);
+}
 
-    return {addNumberLabel(slot), button, greyIcon, timerBar, middle};
+Vec2 PowerUpFrame::getRestPosition(int slot) const {
+    return powerUpButtons[slot]->getBoundingBox().center();
 }
 
 void PowerUpFrame::addPowerUpListener() {
@@ -87,16 +93,20 @@ void PowerUpFrame::addPowerUpListener() {
 }
 
 Widget* PowerUpFrame::getButton(int slot) const {
-    return slot >= 0 && slot < std::ssize(displays) ? displays[slot].button : nullptr;
+    return slot >= 0 && slot < std::ssize(powerUpButtons) ? powerUpButtons[slot] : nullptr;
 }
 
 void PowerUpFrame::setButtonsTouchable(bool touchable) {
-    for (const Display& display : displays)
-        display.button->setTouchEnabled(touchable);
+    for (Button* button : powerUpButtons)
+        button->setTouchEnabled(touchable);
 }
 
 void PowerUpFrame::updateNumberLabel(PowerUpCode code) {
-    displays.at(slotOf(code)).numberLabel->setString(std::to_string(saved().stockOf(code)));
+    numberLabels.at(slotOf(code))->setString(std::to_string(saved().stockOf(code)));
+}
+
+void PowerUpFrame::updatePowerupSQL(PowerUpCode code) {
+    saved().stockOf(code).add(1);
 }
 
 void PowerUpFrame::savePowerUpNumbers() {
@@ -118,14 +128,17 @@ void PowerUpFrame::spend(const PowerUpSlot& slot) {
 }
 
 void PowerUpFrame::startTimer(PowerUpCode code) {
-    const auto& [numberLabel, button, greyIcon, timerBar, restPosition] = displays[slotOf(code)];
+    const int slot = slotOf(code);
+    Button* button = powerUpButtons[slot];
+    Sprite* greyIcon = powerUpGreyIcons[slot];
+    LoadingBar* timerBar = powerUpTimerBars[slot];
     button->setVisible(false);
 
     if (!greyIcon->getActionByTag(riseTag)) {
         greyIcon->stopActionByTag(sinkTag);
         greyIcon->setVisible(true);
         greyIcon->setOpacity(255);
-        greyIcon->runAction(realTime(parallel(easeBounceOut(moveTo(moveSeconds, restPosition + runningRise)),
+        greyIcon->runAction(realTime(parallel(easeBounceOut(moveTo(moveSeconds, getRestPosition(slot) + runningRise)),
                                               scaleTo(moveSeconds, runningScale))),
                             riseTag);
     }
@@ -140,11 +153,11 @@ void PowerUpFrame::startTimer(PowerUpCode code) {
 }
 
 void PowerUpFrame::endTimer(PowerUpCode code) {
-    const Display& display = displays[slotOf(code)];
-    display.timerBar->setOpacity(0);
-    display.timerBar->setPercent(100);
-    display.greyIcon->runAction(
-        parallel(easeBackIn(moveTo(moveSeconds, display.restPosition)), scaleTo(moveSeconds, 1), fadeOut(moveSeconds)),
+    const int slot = slotOf(code);
+    powerUpTimerBars[slot]->setOpacity(0);
+    powerUpTimerBars[slot]->setPercent(100);
+    powerUpGreyIcons[slot]->runAction(
+        parallel(easeBackIn(moveTo(moveSeconds, getRestPosition(slot))), scaleTo(moveSeconds, 1), fadeOut(moveSeconds)),
         sinkTag);
     if (code == PowerUpCode::e_doubleCoin)
         coinDisplay->setCoinMultiplierLabel(1, false);

@@ -3,7 +3,7 @@
 #include "core/GameTypes.h"
 #include "engine/scene/Sprite.h"
 
-#include <vector>
+#include <array>
 
 namespace torvane {
 
@@ -26,28 +26,31 @@ public:
     void setButtonsTouchable(bool touchable);
     void updateNumberLabel(PowerUpCode code);
 
+    /// Adds one to the stock, and saves it.
+    static void updatePowerupSQL(PowerUpCode code);
     /// A power-up that is spent is saved at once, but one that is caught waits for this.
     static void savePowerUpNumbers();
 
 private:
-    struct Display {
-        Label* numberLabel;
-        Button* button;
-        Sprite* greyIcon;
-        LoadingBar* timerBar;
-        Vec2 restPosition;
-    };
+    template <class T>
+    using BySlot = std::array<T*, allPowerUps.size()>;
 
-    Label* addNumberLabel(int slot);
-    Display addDisplay(int slot);
+    void addNumberLabel(int slot);
+    void addButton(int slot);
+    void addTimer(int slot);
+    /// The middle of the slot's button.
+    Vec2 getRestPosition(int slot) const;
     void addPowerUpListener();
     void spend(const PowerUpSlot& slot);
     void startTimer(PowerUpCode code);
     void endTimer(PowerUpCode code);
 
     CoinDisplay* coinDisplay = nullptr;
-    /// By slot.
-    std::vector<Display> displays;
+    BySlot<Button> powerUpButtons{};
+    BySlot<Label> numberLabels{};
+    /// Each timer bar lies on its grey icon, in colour.
+    BySlot<Sprite> powerUpGreyIcons{};
+    BySlot<LoadingBar> powerUpTimerBars{};
 };
 
 } // namespace torvane

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "gameplay/hud/PowerUpFrame.h"
 #include "gameplay/hud/PowerUpSlots.h"
+#include "player/pickups/PowerUp.h"
 #include "ui_kit/Buttons.h"
 #include "ui_kit/Localized.h"
 #include "ui_kit/MessageNode.h"
@@ -34,9 +35,10 @@ Node* PowerUpPurchase::addTab(int slot) {
     tab->setPosition(firstTab + Vec2{tabSpacing * static_cast<float>(slot), 0});
     tab->setScaleY(0);
     tab->addChild(Sprite::create("powerup_tab.png"))->setAnchorPoint(0.5f, 0.165f);
+    tab->addChild(Sprite::create(PowerUp::pictureOf(powerUpSlots[slot].code), {0, 10}))->setScale(0.6f);
     tab->addChild(Sprite::create("powerup_coin.png", {0, 120}));
     const std::string price = std::to_string(game().powerUpPrices.at(slot));
-    tab->addChild(localizedLabel(price, {0, 80}, {fonts::englishOutlined, fonts::persian}))->setPositionY(90);
+    tab->addChild(localizedLabel(price, {44, 80}, {fonts::englishOutlined, fonts::persian}))->setPositionY(90);
     tab->addChild(makeButton("powerup_plus.png", {0, 210}, [this, slot] { buy(slot); }));
     return tab;
 }
@@ -46,20 +48,26 @@ void PowerUpPurchase::buy(int slot) {
     if (saved().coins <= price)
         return;
     const PowerUpCode code = powerUpSlots[slot].code;
-    saved().stockOf(code).add(1);
+    PowerUpFrame::updatePowerupSQL(code);
     powerUpFrame->updateNumberLabel(code);
     saved().coins.add(-price);
     dispatch(events::updateResourceNodeSimple);
 }
 
 Node* PowerUpPurchase::addPowerupSwallower() {
-    return addChild(makeVeil(0, visibleSize().center()), swallowerDepth, "powerupSwallower");
+    Node* swallower =
+        addChild(makeVeil(255, visibleSize().center(), "solid_hud.png"), swallowerDepth, "powerupSwallower");
+    swallower->runAction(sequence(fadeOut(1), hide()));
+    return swallower;
 }
 
 void PowerUpPurchase::open() {
+    // The tray would hide the prices, and its buttons wait until the play begins.
+    setLocalZOrder(1);
     Node* swallower = addPowerupSwallower();
-    swallower->runAction(
-        sequence(delay(0.5f), fadeTo(1, swallowerOpacity), call([this, swallower] { showOverlay(swallower); })));
+    runAction(sequence(after(0.5f, [swallower] { swallower->stopAllActions(); }),
+                       targeted(swallower, fadeTo(1, swallowerOpacity)),
+                       call([this, swallower] { showOverlay(swallower); })));
 }
 
 void PowerUpPurchase::showOverlay(Node* swallower) {

@@ -21,6 +21,7 @@ public:
 private:
     Node* addTab(int slot);
     void buy(int slot);
+    /// A black sheet that fades away by itself.
     Node* addPowerupSwallower();
     void showOverlay(Node* swallower);
     void close(MessageNode* panel, Node* swallower);

@@ -18,6 +18,7 @@ struct Socket {
 };
 
 constexpr Vec2 boardPosition{-252, -84};
+constexpr Vec2 emblemPosition{-252, -106};
 constexpr Socket sockets[starsPerLevel] = {
     {"easyStar", {-425, 49}, 0.81f},
     {"normalStar", {-257, 89}, 1},
@@ -45,6 +46,7 @@ ParticleSystem* makeSparkle(Vec2 position) {
 
 void StarBoard::init() {
     board = addChild(Sprite::create("star_board.png", boardPosition));
+    emblem = addChild(Sprite::create("star_board_emblem.png", emblemPosition));
     for (int star = 0; star < starsPerLevel; ++star)
         if (recordOf(star) != e_starNotEarned)
             addStar(star)->setName(sockets[star].name);
@@ -61,7 +63,7 @@ void StarBoard::addNewStarAction() {
         if (recordOf(star) != e_starJustEarned)
             continue;
         const Socket& socket = sockets[star];
-        Sprite* picture = addStar(star);
+        Sprite* picture = winStars[star] = addStar(star);
         picture->setOpacity(0);
         picture->setScale(4 * socket.scale);
         const auto sparkle = after(0.5f, [this, &socket] {
@@ -74,6 +76,7 @@ void StarBoard::addNewStarAction() {
 }
 
 void StarBoard::addCompleteMessageAction() {
+    emblem->setVisible(false);
     const bool hasAll = recordOf(starsPerLevel - 1) != e_starNotEarned;
     const std::string text = game().getText(hasAll ? "all_stars_earned" : "not_all_stars_earned");
     Label* message =
@@ -89,6 +92,7 @@ void StarBoard::addCompleteMessageAction() {
 }
 
 void StarBoard::addBossReveal() {
+    emblem->setVisible(false);
     board->setPicture("star_board_boss.png");
     Sprite* shadow = addChild(Sprite::create("boss_shadow.png", boardPosition), "bossShadow");
     shadow->runAction(sequence(after(5, [] { playSound("rumble"); }), ShakeAction::create(2, 50, 20)));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/GameTypes.h"
 #include "engine/scene/Node.h"
+
+#include <array>
 
 namespace torvane {
 
@@ -21,12 +24,17 @@ public:
     /// In place of both: the boss's shadow trembles and bursts.
     void addBossReveal();
 
+    /// The stars that this win has dropped in; null for the others.
+    std::array<Sprite*, starsPerLevel> winStars{};
+
 private:
     Sprite* addStar(int star);
     void burstBoss();
     static ParticleSystem* getBossExplosionParticle();
 
     Sprite* board = nullptr;
+    /// Fills the slate until a win has something to say there.
+    Sprite* emblem = nullptr;
 };
 
 } // namespace torvane

@@ -29,8 +29,8 @@ constexpr int lavaHoleZ = 100;
 
 void BackgroundLayer::init(const Settings& stripSettings) {
     settings = stripSettings;
-    frontPools = populateItemsPool(settings.frontItems);
-    backPools = populateItemsPool(settings.backItems);
+    populateFrontItemsPool(settings.frontItems);
+    populateBackItemsPool(settings.backItems);
     for (int index = 0; index < settings.tileCount; ++index)
         addTile(index);
     setPositionY(settings.baseY);
@@ -52,7 +52,7 @@ void BackgroundLayer::tintTiles(Color tint) {
     }
 }
 
-BackgroundLayer::Pools BackgroundLayer::populateItemsPool(const ItemList& items) const {
+BackgroundLayer::Pools BackgroundLayer::makePools(const ItemList& items) const {
     Pools pools(items.empty() ? 0 : settings.tileCount);
     for (auto& pool : pools)
         for (const BackgroundItemProperties& properties : items)

@@ -55,7 +55,9 @@ private:
     /// For each tile, the items of one of its sides.
     using Pools = std::vector<std::vector<Ref<BackgroundItem>>>;
 
-    Pools populateItemsPool(const ItemList& items) const;
+    void populateFrontItemsPool(const ItemList& items) { frontPools = makePools(items); }
+    void populateBackItemsPool(const ItemList& items) { backPools = makePools(items); }
+    Pools makePools(const ItemList& items) const;
     void addTile(int index);
     void scroll(float dt);
     void recycleTile(int index);

@@ -45,9 +45,9 @@ void Foreground::init() {
 }
 
 void Foreground::addMeadowForeground() {
-    Sprite* fence = Sprite::create("foreground_fence.png");
-    fence->setScale(4);
-    addFence(addChild(Node::create(), "level1ForegroundNode"), fence,
+    meadowFence = Sprite::create("foreground_fence.png");
+    meadowFence->setScale(4);
+    addFence(addChild(Node::create(), "level1ForegroundNode"), meadowFence,
              {.baseY = visibleSize().height / 2 - 350, .parallax = 1, .drawDelay = drawLongDelay});
 }
 
@@ -57,14 +57,24 @@ void Foreground::addUnderseaForeground() {
 }
 
 void Foreground::addLavaForeground() {
-    const float height = visibleSize().height;
+    lavaFence = createLavaFence(2);
+    lavaFenceUp = createLavaFence(-2);
     Node* holder = addChild(Node::create(), "lavaForeground");
-    addFence(holder, createLavaFence(2), {.baseY = height / 2 - 818, .parallax = 0.5f, .drawDelay = drawLongDelay});
-    addFence(holder, createLavaFence(-2),
-             {.baseY = height + 768, .parallax = 0.5f, .extraWait = 5, .drawDelay = [] { return 4.0f; }});
+    addLavaFence(holder);
+    addLavaFenceUp(holder);
 }
 
-void Foreground::addFence(Node* holder, Ref<Sprite> fence, const Sweep& sweep) {
+void Foreground::addLavaFence(Node* holder) {
+    addFence(holder, lavaFence,
+             {.baseY = visibleSize().height / 2 - 818, .parallax = 0.5f, .drawDelay = drawLongDelay});
+}
+
+void Foreground::addLavaFenceUp(Node* holder) {
+    addFence(holder, lavaFenceUp,
+             {.baseY = visibleSize().height + 768, .parallax = 0.5f, .extraWait = 5, .drawDelay = [] { return 4.0f; }});
+}
+
+void Foreground::addFence(Node* holder, Sprite* fence, const Sweep& sweep) {
     runAction(everyFrame([this, holder, fence, sweep, waited = -sweep.extraWait](float dt) mutable {
         waited += dt;
         if (waited < nextFenceDelay || fence->getParent())

@@ -27,12 +27,18 @@ private:
     void addMeadowForeground();
     void addUnderseaForeground();
     void addLavaForeground();
-    /// Keeps the fence, and sends it across `holder` from time to time.
-    void addFence(Node* holder, Ref<Sprite> fence, const Sweep& sweep);
+    void addLavaFence(Node* holder);
+    void addLavaFenceUp(Node* holder);
+    /// Sends the fence across `holder` from time to time.
+    void addFence(Node* holder, Sprite* fence, const Sweep& sweep);
     void startSweep(Sprite* fence, const Sweep& sweep);
 
     /// Shared by all fences: a sweep of one sets how long the other waits too.
     float nextFenceDelay = 1;
+    /// Each is in the tree only while it sweeps.
+    Ref<Sprite> meadowFence;
+    Ref<Sprite> lavaFence;
+    Ref<Sprite> lavaFenceUp;
     WeakRef<Node> player;
 };
 

@@ -74,6 +74,8 @@ private:
     void explainBirdSwitch();
     void pointAtSecondBird();
     void finishBirdSwitch();
+    void addSingleTakeHandTutorial();
+    void addSinglePutHandBackTutorial();
     Node* addDemonstrationHolder();
 
     // TutorialPowerUp.cpp

@@ -44,7 +44,7 @@ void demonstrate(Node* holder, Gesture gesture, const bool& isLearnt, const std:
 
 void Tutorial::showTookanSelectionTutorial() {
     request = {Request::watch};
-    demonstrate(addDemonstrationHolder(), Gesture::takeHandOff, isSlowMotionActivated);
+    addSingleTakeHandTutorial();
     runAction(realTime(after(fadeSeconds, [this] {
         dispatch(events::enableMove, std::nullopt);
         request = {Request::liftFinger};
@@ -54,6 +54,15 @@ void Tutorial::showTookanSelectionTutorial() {
         if (!std::exchange(isSlowMotionActivated, true))
             explainBirdSwitch();
     });
+}
+
+void Tutorial::addSingleTakeHandTutorial() {
+    demonstrate(addDemonstrationHolder(), Gesture::takeHandOff, isSlowMotionActivated);
+}
+
+void Tutorial::addSinglePutHandBackTutorial() {
+    demonstrate(addDemonstrationHolder(), Gesture::putHandBack, isSlowMotionDeactivated,
+                [] { dispatch(events::dispatchEnemies); });
 }
 
 Node* Tutorial::addDemonstrationHolder() {
@@ -88,8 +97,7 @@ void Tutorial::pointAtSecondBird() {
 void Tutorial::finishBirdSwitch() {
     hand->stopAllActions();
     hand->runAction(realTime(sequence(fadeOut(1), removeSelf())));
-    demonstrate(addDemonstrationHolder(), Gesture::putHandBack, isSlowMotionDeactivated,
-                [] { dispatch(events::dispatchEnemies); });
+    addSinglePutHandBackTutorial();
     dispatch(events::enableMove, std::nullopt);
     dispatch(events::enableShoot);
 

@@ -3,18 +3,16 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "objects/Frames.h"
 #include "player/Bullet.h"
 #include "player/Player.h"
 #include "player/PowerUpFactors.h"
-
-#include <array>
 
 namespace torvane {
 namespace {
 
 constexpr float spread = 0.1f;
-constexpr std::array gunShotFrameNames{"gunshot_1.png", "gunshot_2.png", "gunshot_3.png", "gunshot_4.png",
-                                       "gunshot_5.png"};
+constexpr int flashCount = 5;
 constexpr Vec2 flashOffset{40, 0};
 constexpr float flashTime = 1.0f / 60;
 
@@ -22,6 +20,12 @@ constexpr float flashTime = 1.0f / 60;
 
 void Parsia::init() {
     initGunner("parsia");
+    initGunShotNameArray();
+}
+
+void Parsia::initGunShotNameArray() {
+    for (int number = 1; number <= flashCount; ++number)
+        gunShotFrameNames.push_back(formatName("gunshot_%d.png", number));
 }
 
 void Parsia::createBullet() {
@@ -30,7 +34,7 @@ void Parsia::createBullet() {
     arm(bullet, getDamage(), critChance);
     createMuzzleFire();
     playSound("gun_shot");
-    shotCounter = (shotCounter + 1) % std::ssize(gunShotFrameNames);
+    shotCounter = (shotCounter + 1) % flashCount;
 }
 
 void Parsia::createMuzzleFire() {

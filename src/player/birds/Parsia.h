@@ -12,9 +12,11 @@ public:
 
 private:
     void createBullet() override;
+    void initGunShotNameArray();
     void createMuzzleFire();
 
     int shotCounter = 0;
+    std::vector<std::string> gunShotFrameNames;
     WeakRef<Sprite> muzzleFire;
 };
 

@@ -26,16 +26,17 @@ void SorkheSavar::init() {
 }
 
 void SorkheSavar::initializeShooting() {
+    refireAction = after(0, [this] {
+        if (isFiring)
+            shootAnimation();
+        else
+            isReadyToFire = true;
+    });
     skeleton->setCompleteListener([this](int track) {
         if (track != rifleTrack)
             return;
         shotFire->setVisible(false);
-        runAction(after(0, [this] {
-            if (isFiring)
-                shootAnimation();
-            else
-                isReadyToFire = true;
-        }));
+        runAction(refireAction->clone());
     });
 }
 

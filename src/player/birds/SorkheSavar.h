@@ -25,6 +25,8 @@ private:
     void createBullet();
 
     WeakRef<Tracer> shotFire;
+    /// Decides, a frame after a shot has ended, whether another follows.
+    ActionPtr refireAction;
 };
 
 } // namespace torvane
