@@ -24,16 +24,18 @@ void AimingCock::init(VariationEnum kind, std::string_view movementName) {
     variation = kind;
     const bool isBoss = kind == e_aimingCockBoss || kind == e_aimingCockBossFinal;
     define({objectNames.at(kind), e_continuousDamage, drumsticks, "cluck_pop"}, movementName);
-    muzzle = readMark("gun", "muzzle");
+    muzzlePoint = readMark("gun", "muzzle");
     looks = {"bodyAnimation"};
     addLoop("bodyAnimation");
     addHead(isBoss ? Vec2{-190, 45} : Vec2{-140, 20});
-    arm(mountedGun);
+    arm(mountedGun, [this] { shootBullet(); });
+    if (isBoss)
+        addBossHpBarListener();
+}
 
-    if (isBoss) {
-        invulnerable = true;
-        hpBar.arrive(*this, [this](float percent) { invulnerable = percent <= vulnerableAbovePercent; });
-    }
+void AimingCock::addBossHpBarListener() {
+    invulnerable = true;
+    hpBar.arrive(*this, [this](float percent) { invulnerable = percent <= vulnerableAbovePercent; });
 }
 
 void AimingCock::addHead(Vec2 lowerLeft) {

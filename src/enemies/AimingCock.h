@@ -21,10 +21,11 @@ public:
 private:
     void act() override;
     void openFire() override;
-    void shoot() override { fireGun(angleToFlock); }
     void Explosion() override;
     void addHead(Vec2 lowerLeft);
+    void addBossHpBarListener();
     void aimCock();
+    void shootBullet() { fireGun(angleToFlock); }
 
     VariationEnum variation{};
     /// In counter-clockwise degrees.

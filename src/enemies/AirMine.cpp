@@ -43,15 +43,15 @@ void AirMine::damageEffect() {
         wing->runAction(hitFlash());
 }
 
-void AirMine::Explosion() {
+void AirMine::die() {
     removeComponent(aiName);
     pictureOf(look)->runAction(redden());
     for (Node* wing : wings)
         wing->runAction(redden());
-    runAction(sequence(easeSineOut(scaleBy(swellDuration, 1.2f)), tremble(), call([this] { detonate(); })));
+    runAction(sequence(easeSineOut(scaleBy(swellDuration, 1.2f)), tremble(), call([this] { Explosion(); })));
 }
 
-void AirMine::detonate() {
+void AirMine::Explosion() {
     // The same fixture grows, so a bird that set the mine off is not hurt by it a second time.
     physics()->body.setRadius(entry("physics")["explosionRadius"].asFloat());
     physics()->body.setFilter(collision::enemyBullet);

@@ -18,8 +18,8 @@ public:
 
 private:
     /// Lights the fuse.
+    void die() override;
     void Explosion() override;
-    void detonate();
 
     /// The sea mine has none.
     std::vector<Ref<Node>> wings;

@@ -16,9 +16,9 @@ void Aligator::init(VariationEnum kind, std::string_view movementName) {
     variation = kind;
     define({kind == e_aligator ? "aligator" : "seaAligator", e_continuousDamage, bones, nullptr, Remains::travelOn},
            movementName);
-    muzzle = readMark("body", "muzzle");
+    muzzlePoint = readMark("body", "muzzle");
     looks = {tailName};
-    arm(wholeBodyInCycles);
+    arm(wholeBodyInCycles, [this] { shootMissile(); });
 }
 
 void Aligator::weaponChanged() {
@@ -30,8 +30,11 @@ void Aligator::weaponChanged() {
 }
 
 void Aligator::act() {
-    if (!isShooting)
-        return;
+    if (isShooting)
+        updateDirection();
+}
+
+void Aligator::updateDirection() {
     if (const float side = getPlayerEnemyLocation(); side != facing)
         flipToDirection(side);
 }
@@ -45,7 +48,7 @@ void Aligator::flipToDirection(float side) {
     weaponPicture().runAction(scaleTo(turnDuration, -side * pictureScale(), pictureScale()));
 }
 
-void Aligator::shoot() {
+void Aligator::shootMissile() {
     const Vec2 from = muzzlePosition();
     const float degrees = facing < 0 ? 180 : 0;
     Missile::launch(variation == e_aligator ? Missile::e_missileHoming : Missile::e_seaMissileHoming, from,

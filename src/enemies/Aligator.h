@@ -16,11 +16,12 @@ public:
 
 private:
     void act() override;
-    void shoot() override;
     void weaponChanged() override;
     /// The side, -1 or 1, that the flock is on.
     float getPlayerEnemyLocation() const;
+    void updateDirection();
     void flipToDirection(float side);
+    void shootMissile();
 
     VariationEnum variation{};
     /// -1 is left.

@@ -69,7 +69,7 @@ void Enemy::update(float dt) {
     act();
     if (hp <= 0) {
         unscheduleUpdate();
-        Explosion();
+        die();
     }
 }
 
@@ -110,13 +110,17 @@ void Enemy::removeLooks() {
 }
 
 ParticleSystem* Enemy::goOffAt(Vec2 where) {
-    ParticleSystem* debris = breed.debris.scatter(where);
-    if (breed.deathSound)
-        playSound(breed.deathSound);
+    ParticleSystem* debris = addDeathParticle(where);
+    playDeathSound();
     explodeAt(where);
     if (breed.hasReward)
         valueReleaseWithPosition(where);
     return debris;
+}
+
+void Enemy::playDeathSound() const {
+    if (breed.deathSound)
+        playSound(breed.deathSound);
 }
 
 void Enemy::explodeAt(Vec2 where) {
@@ -185,18 +189,24 @@ float Enemy::pictureScale() const {
     return entry("properties")["scale"].asFloat();
 }
 
-Enemy::Mark Enemy::readMark(std::string_view bodyKey, std::string_view markId) const {
-    const Value& keys = entry("physics");
-    const Value& shapes = game().getShapeFile(keys["plist"].asString());
-    const std::string& shapeBody = keys[bodyKey].asString();
-    return {getSomePointForBodyFromPhysicsEditor(shapes, shapeBody, markId, keys["scale"].asFloat()),
-            getAnchorPointForBodyFromPhysicsEditor(shapes, shapeBody)};
+const Value& Enemy::shapeFile() const {
+    return game().getShapeFile(entry("physics")["plist"].asString());
 }
 
-Vec2 Enemy::locate(const Mark& mark, const Node& picture) const {
+Vec2 Enemy::readMark(std::string_view bodyKey, std::string_view markId) const {
+    const Value& keys = entry("physics");
+    return getSomePointForBodyFromPhysicsEditor(shapeFile(), keys[bodyKey].asString(), markId, keys["scale"].asFloat());
+}
+
+Vec2 Enemy::readAnchor(std::string_view bodyKey) const {
+    return getAnchorPointForBodyFromPhysicsEditor(shapeFile(), entry("physics")[bodyKey].asString());
+}
+
+Vec2 Enemy::locate(Vec2 mark, const Node& picture) const {
     const Size size = picture.getContentSize();
-    const Vec2 origin{size.width * mark.anchor.x, size.height * mark.anchor.y};
-    return stage::fromWorld(picture.convertToWorldSpace(origin + mark.point / pictureScale()));
+    const Vec2 anchor = picture.getAnchorPoint();
+    const Vec2 origin{size.width * anchor.x, size.height * anchor.y};
+    return stage::fromWorld(picture.convertToWorldSpace(origin + mark / pictureScale()));
 }
 
 Bullet* Enemy::fireBullet(Vec2 from, float direction) {

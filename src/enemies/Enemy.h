@@ -47,12 +47,6 @@ public:
     void damageEffect() override;
 
 protected:
-    /// A mark of a shape body, such as its muzzle, with the anchor from which it is measured.
-    struct Mark {
-        Vec2 point;
-        Vec2 anchor;
-    };
-
     static constexpr const char* bodyName = "body";
     static constexpr const char* platformName = "platformSprite";
     /// How long it takes to turn about.
@@ -70,7 +64,8 @@ protected:
     virtual void openFire() {}
     /// Its own work in each frame of its life.
     virtual void act() {}
-    /// The death; runs once.
+    /// Its hit points have run out; runs once.
+    virtual void die() { Explosion(); }
     virtual void Explosion() { burstAt(getPosition()); }
 
     /// The usual death: it loses its body, its looks and, unless its remains travel on, its movement, and goes off.
@@ -80,6 +75,8 @@ protected:
     void removeLooks();
     /// The breed's debris and sound, the explosion and the reward.
     ParticleSystem* goOffAt(Vec2 where);
+    ParticleSystem* addDeathParticle(Vec2 where) const { return breed.debris.scatter(where); }
+    void playDeathSound() const;
     /// Plays the "explosionAnimation", after which it is removed unless its remains travel on.
     void explodeAt(Vec2 where);
     static void shakeForBlast();
@@ -108,10 +105,12 @@ protected:
 
     // --- Its weapon
 
-    /// `bodyKey` is the key that names the shape body in its "physics" entry.
-    Mark readMark(std::string_view bodyKey, std::string_view markId) const;
-    /// Where a mark is in the level while this picture shows its shape body.
-    Vec2 locate(const Mark& mark, const Node& picture) const;
+    /// A mark of a shape body, such as its muzzle, measured from that body's anchor. `bodyKey` is the key that names
+    /// the shape body in its "physics" entry.
+    Vec2 readMark(std::string_view bodyKey, std::string_view markId) const;
+    Vec2 readAnchor(std::string_view bodyKey) const;
+    /// Where a mark is in the level while this picture, which has the same anchor, shows its shape body.
+    Vec2 locate(Vec2 mark, const Node& picture) const;
     /// Fires one bullet of its "bullet" entry, from a point of the level, along an angle in radians.
     Bullet* fireBullet(Vec2 from, float direction);
     /// The directions, in radians, of a ring of as many bullets as its "bullet" entry says.
@@ -131,6 +130,8 @@ protected:
     bool ignoresBullets = false;
 
 private:
+    const Value& shapeFile() const;
+
     std::vector<WeakRef<Node>> trimmings;
 };
 

@@ -15,6 +15,10 @@ constexpr Event<const ErectingCow*> cowRage{"cowRage"};
 constexpr const char* look = "bodyAnimation";
 constexpr float rageLifeTime = 10;
 
+ParticleSystem* createPoofParticle() {
+    return PoofParticle::create(70, 0.05f, 1000, 0.5f, {50, 10});
+}
+
 } // namespace
 
 void ErectingCow::init(VariationEnum, std::string_view) {
@@ -46,11 +50,19 @@ void ErectingCow::charge() {
     if (game().isMemoryGame)
         return;
 
-    runAction(after(rageLifeTime, [this] { Explosion(); }));
-    placeParticles(PoofParticle::create(70, 0.05f, 1000, 0.5f, {50, 10}), getPosition())->setScale(4);
+    setRageLifeTime();
+    poofNow();
     replaceBody("stage3");
     aiName = "AIRage";
     addMovement();
+}
+
+void ErectingCow::setRageLifeTime() {
+    runAction(after(rageLifeTime, [this] { Explosion(); }));
+}
+
+void ErectingCow::poofNow() {
+    placeParticles(createPoofParticle(), getPosition())->setScale(4);
 }
 
 void ErectingCow::replaceBody(const char* bodyKey) {
@@ -66,11 +78,16 @@ void ErectingCow::replaceLook(AnimationComponent* animation) {
     addComponent(animation);
 }
 
-void ErectingCow::Explosion() {
-    stopListening(cowRage);
+void ErectingCow::die() {
     if (!isRaging)
         sendEventToOtherCows();
     stopAllActions();
+    Explosion();
+}
+
+void ErectingCow::Explosion() {
+    stopListening(cowRage);
+    unscheduleUpdate();
     Enemy::Explosion();
 }
 

@@ -20,10 +20,13 @@ public:
 
 private:
     void addBody() override { replaceBody("stage1"); }
+    void die() override;
     void Explosion() override;
     void replaceBody(const char* bodyKey);
     void replaceLook(AnimationComponent* animation);
     void charge();
+    void setRageLifeTime();
+    void poofNow();
 
     bool isRaging = false;
 };

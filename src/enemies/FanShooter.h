@@ -11,7 +11,7 @@ protected:
     void defineCrow(const char* objectName, std::string_view movementName, float direction);
 
 private:
-    void shoot() override;
+    void shootBullet();
 
     float fanDirection = 0;
 };

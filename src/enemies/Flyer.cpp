@@ -77,17 +77,30 @@ void Flyer::addInsectWings(const char* picture) {
 }
 
 void Flyer::addMachinery() {
-    const auto addMovingPart = [this](const char* childName, const char* pattern, Vec2 where, float frameDelay,
-                                      std::size_t firstFrame) {
-        auto frames = collectFrames(pattern);
-        std::ranges::rotate(frames, frames.begin() + firstFrame % frames.size());
-        addTrimming(childName, formatName(pattern, 0), where)->runAction(forever(animate(frames, frameDelay)));
-    };
-    // The two steam jets puff out of step.
-    addMovingPart("leftSteam", "steam_%d.png", {20, 100}, 0.1f, 2);
-    addMovingPart("propeller", "enemy_fly_mechanical_propeller_%d.png", {5, 90}, 0.05f, 0);
+    addLeftSteamAnimation();
+    addPropellerAnimation();
     addTrimming("flyMechanicalBody", "enemy_fly_mechanical_body_body.png", {});
-    addMovingPart("rightSteam", "steam_%d.png", {97, 103}, 0.1f, 0);
+    addRightSteamAnimation();
+}
+
+void Flyer::addLeftSteamAnimation() {
+    // It starts at a later frame, so that the two jets puff out of step.
+    addMovingPart("leftSteam", "steam_%d.png", {20, 100}, 0.1f, 2);
+}
+
+void Flyer::addPropellerAnimation() {
+    addMovingPart("propeller", "enemy_fly_mechanical_propeller_%d.png", {5, 90}, 0.05f);
+}
+
+void Flyer::addRightSteamAnimation() {
+    addMovingPart("rightSteam", "steam_%d.png", {97, 103}, 0.1f);
+}
+
+void Flyer::addMovingPart(const char* childName, const char* pattern, Vec2 where, float frameDelay,
+                          std::size_t firstFrame) {
+    auto frames = collectFrames(pattern);
+    std::ranges::rotate(frames, frames.begin() + firstFrame % frames.size());
+    addTrimming(childName, formatName(pattern, 0), where)->runAction(forever(animate(frames, frameDelay)));
 }
 
 void Flyer::addMovement() {

@@ -36,6 +36,11 @@ private:
     void Explosion() override;
     void addInsectWings(const char* picture);
     void addMachinery();
+    void addLeftSteamAnimation();
+    void addPropellerAnimation();
+    void addRightSteamAnimation();
+    void addMovingPart(const char* childName, const char* pattern, Vec2 where, float frameDelay,
+                       std::size_t firstFrame = 0);
 
     VariationEnum variation{};
     /// How cracked the shielded swarm bird's armour looks.

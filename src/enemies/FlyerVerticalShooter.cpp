@@ -17,15 +17,15 @@ void FlyerVerticalShooter::init(VariationEnum kind, std::string_view movementNam
     magazine = entry("properties")["magazineSize"].asInt();
 }
 
-void FlyerVerticalShooter::act() {
+void FlyerVerticalShooter::checkPlayerPosition() {
     const Vec2 toFlock = stage::flockPosition() - convertToWorldSpace({});
     const bool wasInSight = flockInSight;
     flockInSight = std::abs(toFlock.x) <= sightHalfWidth && toFlock.y * direction >= 0;
     if (!wasInSight)
-        openFire();
+        shoot();
 }
 
-void FlyerVerticalShooter::openFire() {
+void FlyerVerticalShooter::shoot() {
     if (isShooting && flockInSight && magazine > 0)
         startShooting();
 }

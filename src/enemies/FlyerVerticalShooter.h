@@ -15,9 +15,12 @@ public:
     void init(VariationEnum kind, std::string_view movementName);
 
 private:
-    void act() override;
-    void openFire() override;
+    void act() override { checkPlayerPosition(); }
+    void openFire() override { shoot(); }
     bool finishShot() override;
+    void checkPlayerPosition();
+    /// Starts a run of volleys, if it may.
+    void shoot();
 
     /// 1 shoots upward, -1 downward.
     float direction = 1;

@@ -35,7 +35,7 @@ void Gorilla::init(VariationEnum, std::string_view movementName) {
 }
 
 void Gorilla::addBody() {
-    addComponent(B2Component::createBody(this, bodyName, "hitBox", rig().bonePositionLocal(hitBoxBone)));
+    addComponent(B2Component::createBody(this, bodyName, "hitBox", rig().bonePositionLocal(hitBoxBone), hitBoxTurn()));
 }
 
 void Gorilla::addMovement() {
@@ -53,11 +53,15 @@ void Gorilla::update(float dt) {
 
 void Gorilla::followBones() {
     physics()->offset = rig().bonePositionLocal(hitBoxBone);
-    physics()->angle = rig().boneRotationLocal("bone") + 90;
+    physics()->angle = hitBoxTurn();
+}
+
+float Gorilla::hitBoxTurn() const {
+    return rig().boneRotationLocal("bone") + 90;
 }
 
 void Gorilla::shootBullet() {
-    const Vec2 from = stage::fromWorld(rig().bonePositionWorld("muzzle"));
+    const Vec2 from = stage::fromWorld(muzzleInWorld());
     if (from.x <= 0)
         return;
     playSound("shotgun_shoot");

@@ -23,6 +23,7 @@ private:
     void shootBullet() override;
     void Explosion() override;
     void followBones();
+    float hitBoxTurn() const;
 };
 
 } // namespace torvane

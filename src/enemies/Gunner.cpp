@@ -20,10 +20,13 @@ constexpr auto breeds = std::to_array<Breed>({
 void Gunner::init(VariationEnum kind, std::string_view movementName) {
     variation = kind;
     define(breeds.at(kind), movementName);
-    muzzle = readMark(kind == e_diver ? "body" : "gun", "muzzle");
+    muzzlePoint = readMark(kind == e_diver ? "body" : "gun", "muzzle");
     looks = {"bodyAnimation"};
     addLoop("bodyAnimation");
-    arm(kind == e_diver ? hiddenTimer : mountedGun);
+    if (kind == e_rocketLauncherHoming)
+        arm(mountedGun, [this] { shootMissle(); });
+    else
+        arm(kind == e_diver ? hiddenTimer : mountedGun, [this] { shootBulletHorizontal(); });
 }
 
 void Gunner::update(float dt) {
@@ -56,11 +59,12 @@ void Gunner::FlipTowardPlayer() {
     runAction(scaleTo(turnDuration, -facing, 1));
 }
 
-void Gunner::shoot() {
-    if (variation == e_rocketLauncherHoming)
-        Missile::launch(Missile::e_missileHoming, muzzlePosition(), toRadians(angleToFlock));
-    else
-        fireGun(facing < 0 ? 180 : 0);
+void Gunner::shootMissle() {
+    Missile::launch(Missile::e_missileHoming, muzzlePosition(), toRadians(angleToFlock));
+}
+
+void Gunner::shootBulletHorizontal() {
+    fireGun(facing < 0 ? 180 : 0);
 }
 
 void Gunner::shootMoreBullet() {

@@ -24,9 +24,10 @@ public:
 private:
     void act() override;
     void openFire() override;
-    void shoot() override;
     void aimCock();
     void FlipTowardPlayer();
+    void shootMissle();
+    void shootBulletHorizontal();
 
     VariationEnum variation{};
     /// In counter-clockwise degrees.

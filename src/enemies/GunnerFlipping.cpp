@@ -17,13 +17,13 @@ constexpr float aimCone = 90;
 
 void GunnerFlipping::init(VariationEnum, std::string_view movementName) {
     define(hedgehog, movementName);
-    muzzle = readMark("gun", "muzzle");
+    muzzlePoint = readMark("gun", "muzzle");
     looks = {wholeBody.idle, wholeBody.shooting};
     if (game().isMemoryGame) {
         addComponent(AnimationComponent::createPartAnimation(this, mountedGun.shooting, *mountedGun.mount, {}));
         addCycles(wholeBody.idle);
     } else {
-        arm(mountedGun);
+        arm(mountedGun, [this] { shootBullet(); });
         addPlatform();
     }
 }
@@ -41,10 +41,10 @@ void GunnerFlipping::update(float dt) {
 
 void GunnerFlipping::openFire() {
     startShooting();
-    act();
+    updateGunAngle();
 }
 
-void GunnerFlipping::act() {
+void GunnerFlipping::updateGunAngle() {
     angleToFlock = aimAngle(offsetToFlock());
     if (const int side = getPlayerHedgehogLocation()) {
         if (side != facing)
@@ -72,7 +72,7 @@ void GunnerFlipping::flipHedgehogToDirection(int direction) {
 }
 
 void GunnerFlipping::shootMoreBullet() {
-    fireSeries([this] { shoot(); });
+    fireSeries([this] { shootBullet(); });
 }
 
 void GunnerFlipping::shootMissle() {

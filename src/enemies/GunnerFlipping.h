@@ -23,10 +23,11 @@ public:
     void shootMissle();
 
 private:
-    void act() override;
+    void act() override { updateGunAngle(); }
     void openFire() override;
-    void shoot() override { fireGun(heldGunAngle); }
     void weaponChanged() override;
+    void shootBullet() { fireGun(heldGunAngle); }
+    void updateGunAngle();
     /// The side, -1 or 1, of the cone that the flock is in; 0 for neither.
     int getPlayerHedgehogLocation() const;
     void flipHedgehogToDirection(int direction);

@@ -27,22 +27,25 @@ void rock(Node& node, float fromDegrees) {
 void HiveWild::init(VariationEnum, std::string_view movementName) {
     define(hive, movementName);
     addComponentsAsChildren = false;
-    muzzle = readMark("body", "muzzle");
+    muzzlePoint = readMark("body", "muzzle");
     addVine();
-    arm({wholeBody.idle, wholeBody.shooting, true, Mount{"body", "pivot", "vine"}});
+    arm({wholeBody.idle, wholeBody.shooting, true, Mount{"body", "pivot", "vine"}}, [this] { shootBullet(); });
+    runSwingMovement();
+}
+
+void HiveWild::runSwingMovement() {
+    rock(*swingNode, 5);
     rock(weaponPicture(), -10);
 }
 
 void HiveWild::addVine() {
     // The swing turns about the vine's top, so high above that the hive hangs at this node's own height.
-    const Mark hook = readMark("vine", "pivot");
-    Node* swingNode = addChild(Node::create());
-    swingNode->setPositionY(-hook.point.y);
-    rock(*swingNode, 5);
+    swingNode = addChild(Node::create());
+    swingNode->setPositionY(-readMark("vine", "pivot").y);
 
     hiveHolder = swingNode->addChild(Node::create());
     Node* vine = swingNode->addChild(addStill("vineSprite"));
-    vine->setAnchorPoint(hook.anchor);
+    vine->setAnchorPoint(readAnchor("vine"));
     vine->setVisible(!game().isMemoryGame);
 }
 
@@ -69,11 +72,16 @@ void HiveWild::setObjectHp(float value) {
         return;
     waspsPending += earned - waspsUnlocked;
     waspsUnlocked = earned;
-    if (waspsPending > 0 && isShooting && physics())
+    if (waspsPending > 0)
+        shootNow();
+}
+
+void HiveWild::shootNow() {
+    if (isShooting && physics())
         startShooting();
 }
 
-void HiveWild::shoot() {
+void HiveWild::shootBullet() {
     const Vec2 from = muzzlePosition();
     if (!stage::isWithinWidth(from))
         return;

@@ -22,15 +22,20 @@ private:
     void addBody() override;
     /// The window alone lets nothing out.
     void openFire() override {}
-    void shoot() override;
     bool finishShot() override { return --waspsPending > 0; }
     void weaponChanged() override { hiveHolder->addChild(&weaponPicture()); }
     void Explosion() override;
     void addVine();
+    void runSwingMovement();
+    /// Starts to let the pending wasps out, if it is in its window.
+    void shootNow();
+    void shootBullet();
     /// Where the hive hangs, in its own node's space.
     Vec2 hivePosition() const;
 
-    /// Holds the hive's picture behind the vine, in a node that rocks them both.
+    /// Rocks the vine and the hive together.
+    Ref<Node> swingNode;
+    /// Holds the hive's picture behind the vine.
     Ref<Node> hiveHolder;
     int waspsUnlocked = 0;
     int waspsPending = 0;

@@ -67,10 +67,21 @@ void Jellyfish::addLightning() {
 void Jellyfish::act() {
     if (Node* lightning = getChildByName(lightningName)) {
         // The bolt is drawn upright, and the jellyfish itself swims turned by a right angle.
-        const Vec2 toFlock = stage::flockPosition() - pictureOf(look)->getWorldPosition();
-        lightning->setRotation(-toDegrees(toFlock.angle()));
-        lightning->setScaleY(toFlock.length() / lightningLength);
+        updateAngleAndDistance();
+        lightning->setRotation(lightningAngle);
+        lightning->setScaleY(lightningDistance / lightningLength);
     }
+}
+
+void Jellyfish::updateAngleAndDistance() {
+    const Vec2 toFlock = stage::flockPosition() - pictureOf(look)->getWorldPosition();
+    lightningAngle = -toDegrees(toFlock.angle());
+    lightningDistance = toFlock.length();
+}
+
+void Jellyfish::idle() {
+    if (removeComponent("bodyAnimationShoot"))
+        addLoop("bodyAnimationIdle");
 }
 
 void Jellyfish::Explosion() {

@@ -18,12 +18,19 @@ public:
     void BeginContact(GameObject* other, b2Contact* contact) override;
     void EndContact(GameObject* other, b2Contact* contact) override;
 
+    /// Swaps a shooting animation, should it show one, for the idle one.
+    void idle();
+
 private:
     void addBody() override;
     void act() override;
     void Explosion() override;
     void addLightning();
+    void updateAngleAndDistance();
 
+    /// From the jellyfish to the flock; the angle is in clockwise degrees.
+    float lightningAngle = 0;
+    float lightningDistance = 0;
     /// Has the lightning go at the end of its present loop.
     bool stopLightning = false;
 };

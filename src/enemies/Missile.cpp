@@ -48,10 +48,10 @@ void Missile::init(VariationEnum kind, std::string_view movementName) {
            movementName);
     diesOnBirds = ignoresBullets = true;
     if (isHoming())
-        runAction(after(entry(aiName)["lifeTime"].asFloat(), [this] { dropDown(); }));
+        dropDown();
     addLoop("bodyAnimation");
     looks = {"bodyAnimation"};
-    nozzlePoint = readMark("body", "nozzle").point;
+    nozzlePoint = readMark("body", "nozzle");
 }
 
 Debris Missile::plumage(int minCount, int maxCount) {
@@ -80,6 +80,10 @@ void Missile::act() {
 }
 
 void Missile::dropDown() {
+    runAction(after(entry(aiName)["lifeTime"].asFloat(), [this] { fall(); }));
+}
+
+void Missile::fall() {
     removeComponent(aiName);
     if (smokeParticle)
         smokeParticle->stop();

@@ -28,7 +28,9 @@ private:
     void act() override;
     void Explosion() override;
     bool isHoming() const { return variation == e_missileHoming || variation == e_seaMissileHoming; }
+    /// Has it fall once its life time is over.
     void dropDown();
+    void fall();
     /// Ends the smoke and the bubble, which live in other layers.
     void endTrail();
 

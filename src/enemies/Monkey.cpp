@@ -56,7 +56,7 @@ void Monkey::followBones() {
     }
 }
 
-void Monkey::act() {
+void Monkey::updateGunAngle() {
     gunAngle = toDegrees((stage::flockPosition() - rig().bonePositionWorld("launcher")).angle());
     if (gunAngle != 0 && std::abs(gunAngle) < coneEdge)
         gunAngle = std::copysign(coneEdge, gunAngle);

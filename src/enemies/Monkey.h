@@ -20,10 +20,11 @@ public:
 private:
     void addBody() override;
     void addMovement() override;
-    void act() override;
+    void act() override { updateGunAngle(); }
     void shootBullet() override;
     void Explosion() override;
     void followBones();
+    void updateGunAngle();
 
     /// In counter-clockwise degrees.
     float gunAngle = 0;

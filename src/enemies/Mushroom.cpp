@@ -26,10 +26,10 @@ void Mushroom::init(VariationEnum, std::string_view movementName) {
         platform->setScale(0.5f);
         platform->setPosition(0, -110);
     }
-    arm(wholeBody);
+    arm(wholeBody, [this] { shootBullet(); });
 }
 
-void Mushroom::shoot() {
+void Mushroom::shootBullet() {
     if (!stage::isWithinWidth(getPosition()))
         return;
     const float driftDuration = driftLength / (entry(aiName)["speed"].asFloat() * speedUnit);

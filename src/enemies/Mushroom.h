@@ -15,7 +15,7 @@ public:
     void init(VariationEnum kind, std::string_view movementName);
 
 private:
-    void shoot() override;
+    void shootBullet();
 };
 
 } // namespace torvane

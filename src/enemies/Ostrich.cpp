@@ -43,10 +43,14 @@ void Ostrich::addBody() {
 }
 
 void Ostrich::act() {
-    Bone& ball = skeleton().getBone("body");
-    ball.setRotation(ball.getRotation() - toDegrees(getDisplacement().x / ballRadius));
+    rotateBody();
     if (isShooting && variation != e_ostrichFast)
         aim();
+}
+
+void Ostrich::rotateBody() {
+    Bone& ball = skeleton().getBone("body");
+    ball.setRotation(ball.getRotation() - toDegrees(getDisplacement().x / ballRadius));
 }
 
 void Ostrich::aim() {
@@ -61,7 +65,7 @@ void Ostrich::openFire() {
     skeleton().queue(0, variation == e_ostrichStrong ? "attack_multi" : "attack", PlayMode::loop);
     skeleton().setEventListener([this](const std::string&) {
         if (variation == e_ostrichStrong)
-            fireSeries([this] { shootBullet(); });
+            shootMoreBullet();
         else
             shootBullet();
     });
@@ -87,6 +91,10 @@ void Ostrich::startAttackTimer() {
             skeleton().play(0, "attack", PlayMode::loop);
         }
     }));
+}
+
+void Ostrich::shootMoreBullet() {
+    fireSeries([this] { shootBullet(); });
 }
 
 void Ostrich::shootBullet() {

@@ -23,7 +23,9 @@ private:
     void popInOut();
     void popIn();
     void startAttackTimer();
+    void rotateBody();
     void aim();
+    void shootMoreBullet();
 
     VariationEnum variation{};
     /// In counter-clockwise degrees.

@@ -21,10 +21,10 @@ constexpr float turnStep = toRadians(4.5f);
 
 void Puffer::init(VariationEnum, std::string_view movementName) {
     define(puffer, movementName);
-    arm(wholeBody);
+    arm(wholeBody, [this] { shootBullet(); });
 }
 
-void Puffer::shoot() {
+void Puffer::shootBullet() {
     const float turn = turnStep * static_cast<float>(randomInt(0, 10));
     bool hasFired = false;
     for (const float direction : ringAngles()) {

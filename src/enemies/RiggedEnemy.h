@@ -21,7 +21,7 @@ protected:
     /// Plays "shoot" as often as the skeleton's entry says, and goes back to idle once the window is left.
     void openFire() override;
     void idle();
-    /// Where the bone "muzzle" is in the world. The skeleton's own scale plays no part.
+    /// Where the bone "muzzle" is in the world.
     Vec2 muzzleInWorld() const;
 };
 

@@ -17,16 +17,32 @@ constexpr int lastRicochetSound = 9;
 
 } // namespace
 
-void Shield::init(VariationEnum, std::string_view carrierName) {
+Shield* Shield::createWithSpriteSheet(VariationEnum kind, std::string_view carrierName) {
+    Shield* shield = make<Shield>(kind, nullptr);
+    shield->initWithSpriteSheet(carrierName);
+    return shield;
+}
+
+Shield* Shield::createWithSkin(VariationEnum kind, std::string_view carrierName, SkeletonNode* carrierSkeleton) {
+    Shield* shield = make<Shield>(kind, carrierSkeleton);
+    shield->initWithSkin(carrierName);
+    return shield;
+}
+
+void Shield::init(VariationEnum kind, SkeletonNode* carrierSkeleton) {
+    variation = kind;
+    skeleton = carrierSkeleton;
+}
+
+void Shield::initWithSpriteSheet(std::string_view carrierName) {
     if (!defineFrom(carrierName)["frames"].asString().empty())
         addPart(look, {"shieldBody", "shield"});
 }
 
-void Shield::init(VariationEnum kind, std::string_view carrierName, SkeletonNode* carrierSkeleton) {
+void Shield::initWithSkin(std::string_view carrierName) {
     const Value& properties = defineFrom(carrierName);
-    invulnerable = kind == e_shieldInvulnerable;
+    invulnerable = variation == e_shieldInvulnerable;
     shieldCollision = deflect;
-    skeleton = carrierSkeleton;
     skinMaxNumber = properties["skinMaxNumber"].asInt();
     skinName = properties["skinName"].asString();
     setNewSkin();

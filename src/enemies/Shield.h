@@ -16,15 +16,10 @@ public:
     static constexpr const char* monkeyShieldName = "monkeyShield";
 
     /// With a picture of its own, and reflecting everything until it is given a `shieldCollision`.
-    static Shield* createWithSpriteSheet(VariationEnum kind, std::string_view carrierName) {
-        return make<Shield>(kind, carrierName);
-    }
+    static Shield* createWithSpriteSheet(VariationEnum kind, std::string_view carrierName);
     /// Shown, in its stages of damage, by the skins of the carrier's skeleton.
-    static Shield* createWithSkin(VariationEnum kind, std::string_view carrierName, SkeletonNode* carrierSkeleton) {
-        return make<Shield>(kind, carrierName, carrierSkeleton);
-    }
-    void init(VariationEnum kind, std::string_view carrierName);
-    void init(VariationEnum kind, std::string_view carrierName, SkeletonNode* carrierSkeleton);
+    static Shield* createWithSkin(VariationEnum kind, std::string_view carrierName, SkeletonNode* carrierSkeleton);
+    void init(VariationEnum kind, SkeletonNode* carrierSkeleton);
 
     /// The body is that fixture of the "shieldBody", at an offset in the shield's own space and turned by so many
     /// degrees.
@@ -39,10 +34,13 @@ public:
     static ShieldCollision deflectWithRicochet(float bulletAngle);
 
 private:
+    void initWithSpriteSheet(std::string_view carrierName);
+    void initWithSkin(std::string_view carrierName);
     const Value& defineFrom(std::string_view carrierName);
     void Explosion() override;
     void setNewSkin();
 
+    VariationEnum variation{};
     std::string bodyComponentName;
     WeakRef<SkeletonNode> skeleton;
     /// A pattern that names the skin of each stage, from 0 for whole to `skinMaxNumber` for broken.

@@ -26,6 +26,7 @@ void ShieldThrower::init(VariationEnum, std::string_view movementName) {
     hasShootingWindow = true;
     looks = {guarded, throwing, emptyHanded, catching};
     addLoop(guarded);
+    muzzlePoint = readMark("body", "muzzle");
 }
 
 void ShieldThrower::addMovement() {
@@ -40,7 +41,7 @@ void ShieldThrower::addMovement() {
 void ShieldThrower::holdShield(ShieldCollision (*answer)(float)) {
     removeChildByName(shieldName);
     Shield* shield = addChild(Shield::createWithSpriteSheet(Shield::e_shieldNormal, getName()), shieldName);
-    const Vec2 grip = readMark("body", "shield").point;
+    const Vec2 grip = readMark("body", "shield");
     shield->createBody(grip.x, grip.y, 0, "hitBox");
     shield->shieldCollision = answer;
 }
@@ -52,13 +53,12 @@ void ShieldThrower::idle() {
 
 void ShieldThrower::openFire() {
     removeLooks();
-    addCycles(throwing, {.onFrame = [this] { throwShield(); }, .onDone = [this] { idle(); }});
+    addCycles(throwing, {.onFrame = [this] { shootBullet(); }, .onDone = [this] { idle(); }});
 }
 
-void ShieldThrower::throwShield() {
+void ShieldThrower::shootBullet() {
     removeChildByName(shieldName);
-    const Node& picture = *pictureOf(throwing);
-    const Vec2 from = locate({readMark("body", "muzzle").point, picture.getAnchorPoint()}, picture);
+    const Vec2 from = locate(muzzlePoint, *pictureOf(throwing));
     if (!stage::isWithinWidth(from))
         return;
 

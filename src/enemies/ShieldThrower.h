@@ -22,9 +22,11 @@ private:
     void Explosion() override;
     void idle();
     void holdShield(ShieldCollision (*answer)(float));
-    void throwShield();
+    /// Throws its shield.
+    void shootBullet();
     void catchShield();
 
+    Vec2 muzzlePoint;
     std::vector<WeakRef<Bullet>> thrownShields;
 };
 

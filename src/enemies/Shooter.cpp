@@ -5,8 +5,9 @@
 
 namespace torvane {
 
-void Shooter::arm(const Weapon& carried) {
+void Shooter::arm(const Weapon& carried, std::function<void()> shot) {
     weapon = carried;
+    fireShot = std::move(shot);
     hasShootingWindow = true;
     looks.emplace_back(weapon.shooting);
     if (weapon.idle) {
@@ -24,7 +25,7 @@ void Shooter::startShooting() {
         if (!finishShot() || !isShooting)
             idle();
     };
-    show(weapon.shooting, true, {.onFrame = [this] { shoot(); }, .onCycle = afterCycle, .onDone = [this] { idle(); }});
+    show(weapon.shooting, true, {.onFrame = fireShot, .onCycle = afterCycle, .onDone = [this] { idle(); }});
 }
 
 void Shooter::idle() {

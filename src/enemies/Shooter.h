@@ -25,8 +25,9 @@ protected:
     static constexpr Weapon mountedGun{"gunAnimationIdle", "gunAnimationShoot", true, Mount{"gun", "pivot"}};
     static constexpr Weapon hiddenTimer{nullptr, "bodyAnimationShoot", false, {}};
 
-    /// Shows the weapon idle, and adds its animations to the `looks`.
-    void arm(const Weapon& carried);
+    /// Shows the weapon idle, and adds its animations to the `looks`. `shot` runs at the shooting animation's
+    /// "callbackFrame".
+    void arm(const Weapon& carried, std::function<void()> shot);
 
     void openFire() override { startShooting(); }
     /// Does nothing while it shoots already.
@@ -35,8 +36,6 @@ protected:
     void idle();
     bool isFiring() const;
 
-    /// One shot, at the shooting animation's "callbackFrame".
-    virtual void shoot() = 0;
     /// Asked after each cycle: whether it has a reason, beside the window, for another.
     virtual bool finishShot() { return true; }
     /// The weapon has just got a new picture.
@@ -44,18 +43,19 @@ protected:
 
     /// The weapon as it shows now.
     Node& weaponPicture() const;
-    Vec2 muzzlePosition() const { return locate(muzzle, weaponPicture()); }
+    Vec2 muzzlePosition() const { return locate(muzzlePoint, weaponPicture()); }
     /// From the weapon to the flock.
     Vec2 offsetToFlock() const;
     /// Fires a bullet from the muzzle with a bang, unless the muzzle is off the screen.
     void fireGun(float degrees);
 
-    Mark muzzle;
+    Vec2 muzzlePoint;
 
 private:
     void show(const char* entryName, bool inCycles, CycleCallbacks callbacks = {});
 
     Weapon weapon{};
+    std::function<void()> fireShot;
 };
 
 } // namespace torvane

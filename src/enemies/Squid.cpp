@@ -33,18 +33,22 @@ constexpr ParticleSettings inkCloud{
     .autoRemove = true,
 };
 
+ParticleSystem* createExplosionParticle() {
+    return ParticleSystem::create("smoke_white.png", inkCloud);
+}
+
 } // namespace
 
 void Squid::init(VariationEnum, std::string_view movementName) {
     define(squid, movementName);
-    muzzle = readMark("body", "muzzle");
+    muzzlePoint = readMark("body", "muzzle");
     looks = {"bodyAnimation"};
     addLoop("bodyAnimation");
-    arm(hiddenTimer);
+    arm(hiddenTimer, [this] { shootBullet(); });
 }
 
-void Squid::shoot() {
-    const Vec2 from = stage::fromWorld(convertToWorldSpace(muzzle.point));
+void Squid::shootBullet() {
+    const Vec2 from = stage::fromWorld(convertToWorldSpace(muzzlePoint));
     if (!stage::isWithinWidth(from))
         return;
     Bullet* ink = fireBullet(from, toRadians(getRotation()));
@@ -56,7 +60,7 @@ void Squid::shoot() {
 }
 
 void Squid::Explosion() {
-    placeParticles(ParticleSystem::create("smoke_white.png", inkCloud), getPosition());
+    placeParticles(createExplosionParticle(), getPosition());
     Enemy::Explosion();
 }
 

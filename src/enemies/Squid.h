@@ -13,7 +13,7 @@ public:
     void init(VariationEnum kind, std::string_view movementName);
 
 private:
-    void shoot() override;
+    void shootBullet();
     void Explosion() override;
 };
 

@@ -8,6 +8,14 @@ namespace {
 
 constexpr Breed practiceTarget{"target", e_instantDamage, {Debris::chunks, "target_particle.png", 5, 10, 70}, "pop"};
 
+ParticleSystem* createPoofParticle() {
+    ParticleSystem* smoke = PoofParticle::create(100, 0.02f, 1000, 0.5f, {200, 50});
+    smoke->settings.positionVariance = {50, 50};
+    smoke->settings.startSize = {100, 10};
+    smoke->settings.endSize = {200, 50};
+    return smoke;
+}
+
 } // namespace
 
 void Target::init(VariationEnum, std::string_view movementName) {
@@ -19,10 +27,7 @@ void Target::init(VariationEnum, std::string_view movementName) {
         forever(sequence(easeSineInOut(scaleTo(0.5f, 1.05f, 0.95f)), easeSineInOut(scaleTo(0.5f, 0.95f, 1.05f)))));
 
     playSound("poof");
-    ParticleSettings& smoke = addChild(PoofParticle::create(100, 0.02f, 1000, 0.5f, {200, 50}))->settings;
-    smoke.positionVariance = {50, 50};
-    smoke.startSize = {100, 10};
-    smoke.endSize = {200, 50};
+    addChild(createPoofParticle());
 }
 
 } // namespace torvane

@@ -42,6 +42,8 @@ private:
     // The sniper tutorial
     void addSniperTutorial1(float delay);
     void addSniperTutorial2(float delay);
+    /// Its opening, and what follows the two lessons.
+    void addLevel5();
     void addRestOfLevel5();
     void addTargetDiagonal(float rise);
 
@@ -59,6 +61,18 @@ private:
     void addFinalBoss2(float delay);
     void addFinalBoss3(float delay);
     void addFinalBoss(float delay);
+
+    // Places kept free for further scripts.
+    // clang-format off
+    void addLevel1() {}  void addLevel2() {}  void addLevel3() {}  void addLevel4() {}  void addLevel6() {}
+    void addLevel7() {}  void addLevel8() {}  void addLevel9() {}  void addLevel10() {} void addLevel11() {}
+    void addLevel12() {} void addLevel13() {} void addLevel14() {} void addLevel15() {} void addLevel16() {}
+    void addLevel17() {} void addLevel18() {} void addLevel19() {}
+    void level82() {} void level83() {} void level84() {} void level85() {} void level86() {} void level87() {}
+    void level88() {} void level89() {} void level90() {} void level91() {} void level92() {} void level93() {}
+    void level94() {} void level95() {} void level96() {} void level97() {} void level98() {} void level99() {}
+    void level100() {}
+    // clang-format on
 };
 
 } // namespace torvane

@@ -130,6 +130,17 @@ TEST_F(ContactTest, AJellyfishsLightningLastsAsLongAsTheTouch) {
     EXPECT_TRUE(bird().contacts.empty());
 }
 
+TEST_F(ContactTest, BackingOffAJellyfishIsNoEscapeWhileStillInItsReach) {
+    tune("jellyfish", "properties", {{"damage", 60}});
+    exposeBird();
+    const auto jellyfish = hold<Jellyfish>(Jellyfish::e_jellyfish, birdPlace());
+    run(0.5f);
+    jellyfish->setPosition(birdPlace() + Vec2{270, 0});
+    run(1);
+    EXPECT_TRUE(jellyfish->getChildByName("lightning"));
+    EXPECT_NEAR(damageTaken(), 90, 3);
+}
+
 TEST_F(ContactTest, AMonkeysShieldTurnsBulletsUntilItBreaks) {
     const auto monkey = hold<Monkey>(Monkey::e_monkey);
     tick(2);

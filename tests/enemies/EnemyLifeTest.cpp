@@ -172,9 +172,8 @@ TEST_P(EnemyLifeTest, FightsDiesPaysAndLeavesNothing) {
     hit(*enemy, 1);
     EXPECT_EQ(enemy->hp, hpBefore - 1);
 
-    // A fraction of a coin is only a chance of one, and an enemy that is all shield is not counted as a kill.
+    // A fraction of a coin is only a chance of one.
     const bool surelyDropsCoins = enemy->coin >= 1;
-    const bool countsAsKill = !enemy->isShield();
     const EventCount groupRewards(events::allWaveMembersKilled);
     hit(*enemy, hpBefore);
     EXPECT_TRUE(runUntil([&] { return groupRewards() > 0; }, 1));
@@ -185,7 +184,7 @@ TEST_P(EnemyLifeTest, FightsDiesPaysAndLeavesNothing) {
     EXPECT_FALSE(enemy);
     EXPECT_EQ(groupRewards(), 1);
     EXPECT_EQ(game().waveEnemiesRemaining.back(), 0) << "it is counted down once";
-    EXPECT_EQ(game().enemiesKilled > 0, countsAsKill);
+    EXPECT_GT(game().enemiesKilled, 0);
 }
 
 TEST_P(EnemyLifeTest, CanBeRemovedInMidAttack) {

@@ -27,13 +27,11 @@ TEST_F(DefinitionPairs, EveryMovementThatALevelAsksOfAnEnemyIsDefined) {
     game().preloadGame();
     for (const auto& [pair, level] : firstLevelOfPair) {
         const auto& [kind, aiName] = pair;
-        if (!readsMovementEntry(kind))
-            continue;
         SCOPED_TRACE(testing::Message() << objectName(kind) << " with " << aiName << ", first in level " << level);
         const auto definition = game().enemyDefinitions.find(objectName(kind));
         if (definition == game().enemyDefinitions.end()) {
             ADD_FAILURE() << "no definition";
-        } else {
+        } else if (readsMovementEntry(kind)) {
             const Value* movement = definition->second.find(aiName);
             EXPECT_TRUE(movement && movement->contains("type")) << "no movement entry";
         }

@@ -66,7 +66,7 @@ void LevelScript::level9() {
 }
 
 void LevelScript::level10() {
-    addSniperTutorial1(2);
+    addLevel5();
 }
 
 void LevelScript::level11() {
@@ -154,7 +154,10 @@ void LevelScript::addSniperTutorial2(float delay) {
     addTargetDiagonal(-visibleHeight / 8);
 }
 
-// What follows the two lessons.
+void LevelScript::addLevel5() {
+    addSniperTutorial1(2);
+}
+
 void LevelScript::addRestOfLevel5() {
     addWaveCrowWeakSwoop(6);
     addWaveCrowTrain(6);
