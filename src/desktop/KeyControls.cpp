@@ -11,8 +11,8 @@
 namespace torvane {
 namespace {
 
-/// In units a frame: the height of the screen in a second.
-constexpr float flyingSpeed = 17;
+/// In units a frame: from the bottom of the screen to the top in a second.
+constexpr float flyingSpeed = 16;
 
 } // namespace
 

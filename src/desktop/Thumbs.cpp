@@ -29,9 +29,13 @@ void landAnew(Finger& thumb, float x) {
 
 } // namespace
 
-const Player* Thumbs::flock() { return dynamic_cast<const Player*>(stage::flock()); }
+const Player* Thumbs::flock() {
+    return dynamic_cast<const Player*>(stage::flock());
+}
 
-const HUD* Thumbs::hud() { return dynamic_cast<const HUD*>(stage::hud()); }
+const HUD* Thumbs::hud() {
+    return dynamic_cast<const HUD*>(stage::hud());
+}
 
 void Thumbs::steer(Vec2 velocity) {
     const Player* player = flockInPlay();
@@ -43,7 +47,9 @@ void Thumbs::steer(Vec2 velocity) {
         landAnew(steering, steeringX);
 }
 
-bool Thumbs::isSteering() const { return steering.isDown() && flock() && flock()->moveTouchId == steering.getId(); }
+bool Thumbs::isSteering() const {
+    return steering.isDown() && flock() && flock()->moveTouchId == steering.getId();
+}
 
 void Thumbs::setFiring(bool on) {
     const Player* player = flockInPlay();
@@ -69,7 +75,7 @@ bool Thumbs::keepReaching() {
     }
     if (steering.isDown())
         steering.lift();
-    else if (spare.tap(wanted))
+    else if (wanted->countRunningActions() == 0 && spare.tap(wanted)) // not while it is still sliding in
         wanted = nullptr;
     else if (flock()->isSlowMotionEnabled && !flock()->isTimeSlowed())
         steer({}); // only a thumb that was down can be lifted

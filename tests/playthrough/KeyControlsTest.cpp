@@ -38,7 +38,7 @@ TEST_F(KeyControlsTest, TheFlockAnswersAtOnceAndStopsWithoutSlowingTime) {
     play(12);
     const Vec2 start = flock().getPosition();
     hold({.direction = {0, 1}, .fires = true}, 0.25f);
-    EXPECT_GT(flock().getPositionY(), start.y + 170);
+    EXPECT_GT(flock().getPositionY(), start.y + 160);
     EXPECT_TRUE(flock().getFlyingTookan()->isFiring);
 
     hold({}, 0.2f);
@@ -87,7 +87,9 @@ TEST_F(KeyControlsTest, EveryLessonCanBeFinishedWithKeysAndClicks) {
             if (asked.kind == Request::flyTo)
                 hold({.direction = asked.place - flock().getPosition()}, 0.05f);
             else
-                hold({.fires = asked.kind == Request::shoot, .lifts = asked.kind == Request::liftFinger || asked.kind == Request::putFingerBack}, 0.2f);
+                hold({.fires = asked.kind == Request::shoot,
+                      .lifts = asked.kind == Request::liftFinger || asked.kind == Request::putFingerBack},
+                     0.2f);
             hold({}, 0.05f);
         }
         EXPECT_EQ(request().kind, Request::nothing) << "level " << level;

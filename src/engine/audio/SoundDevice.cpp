@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -22,6 +24,23 @@ void mixEffects(void* mixer, Uint8* bytes, int size) {
     static_cast<EffectMixer*>(mixer)->mixInto({reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)});
 }
 
+/// ALSA writes a page of complaints to standard error for each device that is not there; one warning of ours will do.
+bool openQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+
+    constexpr int noFormatChanges = 0;
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                        Mix_OpenAudioDevice(SampleCache::sampleRate, AUDIO_S16SYS, SampleCache::channels,
+                                            framesPerBuffer, nullptr, noFormatChanges) == 0;
+
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    close(nowhere);
+    return opened;
+}
+
 } // namespace
 
 struct SoundDevice::Music {
@@ -31,10 +50,7 @@ struct SoundDevice::Music {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::open() {
-    constexpr int noFormatChanges = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudioDevice(SampleCache::sampleRate, AUDIO_S16SYS, SampleCache::channels, framesPerBuffer, nullptr,
-                            noFormatChanges) == 0)
+    if (openQuietly())
         return std::make_unique<SoundDevice>();
     logWarning("No sound device, so the game runs silent: {}", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
