@@ -124,6 +124,8 @@ void Driver::openFirstScreen() {
         game().currentLevel = *options.level - 1;
         game().currentZone = game().zoneOfLevel(game().currentLevel);
     }
+    if (screen == Screen::updateMessage)
+        game().updateState = e_updateAvailable;
     if (screen != Screen::logo)
         report.preloadMs = millisecondsFor([] { game().preloadGame(); });
     report.startMs = millisecondsFor([&] {
