@@ -45,12 +45,11 @@ void Boss::startIdleRotation() {
               rockingTag);
 }
 
-Sprite* Boss::createBlast(Vec2 where) {
-    const auto frames = collectFrames("%d.png");
-    Sprite* blast = Sprite::create(*frames.front());
-    blast->setPosition(where);
-    blast->runAction(sequence(animate(frames, blastFrameDelay), removeSelf()));
-    return blast;
+Sprite* Boss::createBlast(Vec2 where, BlastLength length) {
+    auto frames = collectFrames("%d.png");
+    if (length == BlastLength::withoutLastFrame && frames.size() > 1)
+        frames.pop_back();
+    return createOneShot(frames, blastFrameDelay, where);
 }
 
 void Boss::handOver(Event<> summons) {

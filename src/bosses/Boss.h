@@ -30,8 +30,9 @@ protected:
     void startIdleHover();
     void startIdleRotation();
 
+    enum class BlastLength { whole, withoutLastFrame };
     /// A fireball that plays once and removes itself.
-    static Sprite* createBlast(Vec2 where);
+    static Sprite* createBlast(Vec2 where, BlastLength length = BlastLength::whole);
     /// In the boss rush: makes way for the boss whom that event calls.
     void handOver(Event<> summons);
 

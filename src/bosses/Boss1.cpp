@@ -25,7 +25,7 @@ constexpr float secondsToGatherCoins = 8;
 
 } // namespace
 
-const std::array<Boss1::State, 9> Boss1::stateList{{
+const std::array<Boss1::state, 9> Boss1::stateList{{
     {e_start, 0},
     {e_idle, 0, &Boss1::idleState},
     {e_pattern0, 15000, &Boss1::pattern0State, &Boss1::pattern0StateEnd},
@@ -104,10 +104,10 @@ void Boss1::hpManager() {
 }
 
 void Boss1::goToNextState() {
-    if (const auto exit = stateList.at(currentStateIndex).exit)
+    if (const auto exit = currentState().exit)
         (this->*exit)();
     ++currentStateIndex;
-    (this->*stateList.at(currentStateIndex).enter)();
+    (this->*currentState().enter)();
     nextStateHp = hpAfterState(currentStateIndex);
 }
 

@@ -40,19 +40,24 @@ public:
     void damageEffect() override;
     void BeginContact(GameObject* other, b2Contact* contact) override;
 
-    Phase getPhase() const { return stateList.at(currentStateIndex).id; }
+    Phase getPhase() const { return currentState().id; }
+
+    /// Each starts a weapon's animation by hand, whatever the phase.
+    void shootAnimation() { startShooting(); }
+    void chargedShootAnimation() { shootCharged(); }
+    void shotgunShootAnimation() { shootShotgun(); }
 
     bool isBossRush = false;
 
 private:
-    struct State {
+    struct state {
         Phase id;
         float hpShare;
         void (Boss1::*enter)() = nullptr;
         void (Boss1::*exit)() = nullptr;
     };
 
-    static const std::array<State, 9> stateList;
+    static const std::array<state, 9> stateList;
 
     static constexpr int bodyTrack = 0;
     static constexpr int weaponTrack = 1;
@@ -61,6 +66,7 @@ private:
     static constexpr int steppingTag = 1;
 
     // Boss1.cpp: the phase machine, the entry and the death
+    const state& currentState() const { return stateList.at(currentStateIndex); }
     void hpManager();
     void goToNextState();
     static float hpAfterState(std::size_t index);

@@ -194,7 +194,9 @@ void Boss1::pattern1State() {
 
     targetY = home().y;
     listen(events::boss2StoppedShooting, [this] {
-        runAction(sequence(stepToNextHeight(1), call([] { dispatch(events::boss2StoppedMoving); })), steppingTag);
+        const IntervalPtr moveSequence =
+            sequence(stepToNextHeight(1), call([] { dispatch(events::boss2StoppedMoving); }));
+        runAction(moveSequence, steppingTag);
     });
     listen(events::boss2StoppedMoving, [this] { runAction(aimSequence, aimingTag); });
     startKamikazes();

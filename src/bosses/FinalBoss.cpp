@@ -162,7 +162,7 @@ void FinalBoss::Explosion() {
 void FinalBoss::addExplosion(Vec2 where, bool silent) {
     if (!silent)
         playSound("explode_1");
-    stuffOver()->addChild(createBlast(where));
+    stuffOver()->addChild(createBlast(where, BlastLength::withoutLastFrame));
 }
 
 void FinalBoss::playDeathSound() const {

@@ -107,7 +107,8 @@ void LevelButton::update(float) {
 Event<Vec2> LevelButton::choose() const {
     game().isMemoryGame = false;
     game().currentLevel = getLevel() - 1;
-    return game().levelStartsInGame[getLevel() - 1] ? events::goToGameScene : events::goToUpgradeScene;
+    const bool startsInGame = game().levelStartsInGame[getLevel() - 1];
+    return startsInGame ? events::goToGameScene : events::goToUpgradeScene;
 }
 
 } // namespace torvane

@@ -17,8 +17,6 @@ constexpr int columns = 5;
 constexpr Vec2 windowPosition{-20, -60};
 constexpr float lastZoneTitleSize = 90;
 
-constexpr Vec2 rightArrowPosition{530, -100};
-constexpr Vec2 leftArrowPosition{-585, -100};
 constexpr float arrowScale = 1 / panels::largeScale;
 constexpr int glideTag = 10;
 
@@ -60,8 +58,8 @@ void LevelListNode::initList(int listedZone, std::vector<LevelTile*> buttons) {
     levelButtons = std::move(buttons);
     pageCount = (static_cast<int>(levelButtons.size()) + levelsPerPage - 1) / levelsPerPage;
 
-    const Size board = panels::addBoard(*this);
-    Label* title = panels::addLargeTitle(*this, board, "zone_name_" + std::to_string(zone));
+    const Size board = panels::addPanel(*this);
+    Label* title = panels::addLabel(*this, board, "zone_name_" + std::to_string(zone));
     if (zone == e_bossRushZone)
         title->setFontSize(lastZoneTitleSize);
     addPages(board);
@@ -101,9 +99,9 @@ void LevelListNode::addPages(Size board) {
 
 void LevelListNode::addArrows() {
     constexpr std::string_view picture = "shop_button_right.png";
-    rightArrow = addChild(makeButton(picture, rightArrowPosition, [this] { scrollRight(); }), "rightButton");
+    rightArrow = addChild(makeButton(picture, panels::rightArrowPosition, [this] { scrollRight(); }), "rightButton");
     rightArrow->setScale(arrowScale);
-    leftArrow = addChild(makeButton(picture, leftArrowPosition, [this] { scrollLeft(); }), "leftButton");
+    leftArrow = addChild(makeButton(picture, panels::leftArrowPosition, [this] { scrollLeft(); }), "leftButton");
     leftArrow->setScale(-arrowScale, arrowScale);
     for (Button* arrow : {rightArrow, leftArrow})
         arrow->runAction(pulseBy(1.2f));

@@ -122,7 +122,7 @@ private:
     void addMenu();
     void addPrivacyPolicyButton();
     void askWhetherToQuit();
-    void addSettingNode();
+    void onSettingButtonClicked();
     /// A question at the centre of the screen.
     MessageNode* addQuestion(std::string_view textKey, Event<> yesEvent, Event<> noEvent, Event<> closeEvent);
     /// Leaves a question with its yes button alone, in the middle.

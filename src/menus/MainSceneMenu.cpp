@@ -32,7 +32,8 @@ void MainScene::addMenu() {
     closeAppButton->setPosition(margin + close.width / 2, screen.height - close.height / 2 - margin);
     listen(events::closeTheGame, [] { director().end(); });
 
-    settingButton = addChild(makeButton("setting_normal.png", {}, [this] { addSettingNode(); }), "settingButton");
+    settingButton =
+        addChild(makeButton("setting_normal.png", {}, [this] { onSettingButtonClicked(); }), "settingButton");
     settingButton->setPosition(closeAppButton->getPosition() + Vec2{settingButton->getContentSize().width, 0});
 
     resourceNode = addChild(ResourceNode::create(true, false, true, false, false), "resourceNode");
@@ -63,7 +64,7 @@ void MainScene::askWhetherToQuit() {
     listen(stay, [this, swallower] { removeSwallowerAndEnableButtons(swallower); });
 }
 
-void MainScene::addSettingNode() {
+void MainScene::onSettingButtonClicked() {
     const int swallower = makeWayForPanel();
     SettingNode* settings = addChild(SettingNode::create(), "SettingNode");
     settings->swallowerIndex = swallower;

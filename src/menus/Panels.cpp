@@ -6,7 +6,6 @@
 #include "menus/MainScene.h"
 #include "ui_kit/Buttons.h"
 #include "ui_kit/CoinParticle.h"
-#include "ui_kit/Localized.h"
 
 namespace torvane::panels {
 namespace {
@@ -15,21 +14,33 @@ constexpr Vec2 closePosition{460, 260};
 constexpr Color largeTitleColor{255, 217, 0};
 constexpr ColorF gold{1, 0.85f, 0, 1};
 
+/// The middle of the ribbon on a board of that size.
+Vec2 titlePosition(Size board) {
+    return {-20, board.height / 2 - 240};
+}
+
 } // namespace
+
+Node& screenLayer() {
+    return *director().getRunningScene()->getChildByName(MainScene::layerName);
+}
 
 Vec2 largePanelCenter() {
     return visibleSize().center() + Vec2{30, 75};
 }
 
-Size addBoard(Node& panel) {
+Size addPanel(Node& panel) {
     return panel.addChild(Sprite::create("panel.png"), "panel")->getContentSize();
 }
 
-Vec2 titlePosition(Size board) {
-    return {-20, board.height / 2 - 240};
+Size addPanelWithTitle(Node& panel, std::string_view textKey, ByLanguage<float> fontSize) {
+    const Size board = addPanel(panel);
+    panel.addChild(localizedLabel(game().getText(textKey), fontSize, colors::panelTitle, titlePosition(board)))
+        ->setScale(1.3f);
+    return board;
 }
 
-Label* addLargeTitle(Node& panel, Size board, std::string_view textKey) {
+Label* addLabel(Node& panel, Size board, std::string_view textKey) {
     Label* title = localizedLabel(game().getText(textKey), {60, 110}, largeTitleColor, titlePosition(board));
     title->setScale(0.8f);
     return panel.addChild(title);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "ui_kit/Localized.h"
 
 #include <functional>
 #include <string_view>
@@ -8,7 +9,6 @@
 namespace torvane {
 
 class Button;
-class Label;
 class Node;
 
 /// What the panels of the map have in common.
@@ -19,16 +19,21 @@ inline constexpr float flightSeconds = 0.3f;
 /// Of the level lists and the daily reward, which fill the screen.
 inline constexpr float largeScale = 1.3f;
 inline constexpr float largeCloseScale = 0.6f;
+/// Of a board that shows one page of several.
+inline constexpr Vec2 rightArrowPosition{530, -100};
+inline constexpr Vec2 leftArrowPosition{-585, -100};
 
+/// The layer of the running screen, be it the map or the upgrade screen.
+Node& screenLayer();
 /// Where a large panel stands, so that its lopsided board looks centred.
 Vec2 largePanelCenter();
 
 /// Adds the board, "panel", at the node's origin and gives its size.
-Size addBoard(Node& panel);
-/// The middle of the ribbon on a board of that size.
-Vec2 titlePosition(Size board);
+Size addPanel(Node& panel);
+/// The same for a panel of ordinary size, with a text of the table on its ribbon.
+Size addPanelWithTitle(Node& panel, std::string_view textKey, ByLanguage<float> fontSize);
 /// Puts a text of the table on the ribbon of a large panel.
-Label* addLargeTitle(Node& panel, Size board, std::string_view textKey);
+Label* addLabel(Node& panel, Size board, std::string_view textKey);
 /// Adds "closeButton" on the board's corner. It works once.
 Button* addCloseButton(Node& panel, float scale, std::function<void()> close);
 /// Has the map, which must be the panel's parent, remove the veil under the panel.

@@ -41,8 +41,8 @@ Vec2 placeOfCard(int index, Size card) {
 void RewardMessage::init(int rewardDay) {
     day = rewardDay;
     setCascadeOpacityEnabled(true);
-    const Size board = panels::addBoard(*this);
-    panels::addLargeTitle(*this, board, "daily_reward_title");
+    const Size board = panels::addPanel(*this);
+    panels::addLabel(*this, board, "daily_reward_title");
     addChild(localizedLabel(game().getText("daily_reward"), {60, 90}, colors::panelText, subtitlePosition.current()));
     closeButton = panels::addCloseButton(*this, 0, [this] { close(); });
     closeButton->setEnabled(false);
@@ -66,13 +66,15 @@ void RewardMessage::dealCards() {
 void RewardMessage::pick(RewardButton& card) {
     card.pick([this] { settle(); });
     // At once, so that no fourth finger can lift in the same frame.
-    if (++pickCount == picksPerDay)
+    const bool isPickingClosed = ++pickCount == picksPerDay;
+    if (isPickingClosed)
         for (RewardButton* each : cards)
             each->setTouchEnabled(false);
 }
 
 void RewardMessage::settle() {
-    if (++settledCount < picksPerDay)
+    const bool isRevealed = ++settledCount == picksPerDay;
+    if (!isRevealed)
         return;
     for (RewardButton* card : cards)
         if (!card->isPicked())

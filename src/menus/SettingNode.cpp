@@ -34,9 +34,7 @@ SettingRow* makeRow(Setting setting) {
 } // namespace
 
 void SettingNode::init() {
-    const Size board = panels::addBoard(*this);
-    addChild(localizedLabel(game().getText("settings"), {50, 80}, colors::panelTitle, panels::titlePosition(board)))
-        ->setScale(1.3f);
+    const Size board = panels::addPanelWithTitle(*this, "settings", {50, 80});
     addRows(board);
     panels::addCloseButton(*this, 0.78f, [this] { close(); });
     if (game().getLanguage() == e_persian)

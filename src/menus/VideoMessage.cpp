@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "menus/Panels.h"
 #include "objects/SlowMotionAction.h"
 #include "shop/ShopItemNode.h"
 #include "ui_kit/Buttons.h"
@@ -31,11 +32,12 @@ constexpr Size messageMargins{100, 200};
 
 void VideoMessage::init(ItemValue bundle) {
     reward = bundle;
-    addChild(makeVeil(veilOpacity));
+    addChild(makeVeil(veilOpacity, {}, "cornerTest.png"));
     const Size board = addChild(Sprite::create("video_panel.png"), "panel")->getContentSize();
     addChild(localizedLabel(game().getText("reward_title"), {60, 120}, colors::panelTitle, titlePosition));
     addRewardCard();
-    addButtons();
+    addWatchButton();
+    addCloseButton();
     addMessage(board);
 
     setCascadeOpacityEnabled(true);
@@ -50,9 +52,12 @@ void VideoMessage::addRewardCard() {
     card->removeChildByName("priceLabel");
 }
 
-void VideoMessage::addButtons() {
+void VideoMessage::addWatchButton() {
     addChild(makeButton("video_button.png", watchPosition, [this] { answer(true); }), "watchButton")
         ->setScale(buttonScale);
+}
+
+void VideoMessage::addCloseButton() {
     addChild(makeButton("close_normal.png", closePosition, [this] { answer(false); }), "closeButton")
         ->setScale(buttonScale);
 }
@@ -71,7 +76,7 @@ void VideoMessage::answer(bool wantsVideo) {
     runAction(realTime(sequence(fadeOut(fadeSeconds), removeSelf())));
     if (wantsVideo)
         requestRewardedVideo(
-            {.placement = placements::package, .messageParent = *getParent(), .coverParent = *getParent()});
+            {.placement = placements::package, .messageParent = panels::screenLayer(), .coverParent = *getParent()});
 }
 
 } // namespace torvane

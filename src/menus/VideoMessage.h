@@ -14,7 +14,8 @@ public:
 
 private:
     void addRewardCard();
-    void addButtons();
+    void addWatchButton();
+    void addCloseButton();
     void addMessage(Size board);
     void answer(bool wantsVideo);
 

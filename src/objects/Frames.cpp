@@ -1,6 +1,8 @@
 #include "objects/Frames.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/render/Pictures.h"
+#include "engine/scene/Sprite.h"
 
 #include <fmt/printf.h>
 
@@ -22,6 +24,13 @@ std::vector<const SpriteFrame*> collectFrames(std::string_view pattern) {
     if (frames.empty())
         frames.push_back(&pictures::get(formatName(pattern, 0)));
     return frames;
+}
+
+Sprite* createOneShot(const std::vector<const SpriteFrame*>& frames, float frameDelay, Vec2 where) {
+    Sprite* sprite = Sprite::create(*frames.front());
+    sprite->setPosition(where);
+    sprite->runAction(sequence(animate(frames, frameDelay), removeSelf()));
+    return sprite;
 }
 
 } // namespace torvane

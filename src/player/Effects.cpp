@@ -44,11 +44,7 @@ void showCritical(Vec2 point) {
 }
 
 Sprite* showExplosion(std::string_view framePattern, float frameDelay, Vec2 point) {
-    const auto frames = collectFrames(framePattern);
-    Sprite* explosion = stage::layer(Layer::explosion)->addChild(Sprite::create(*frames.front()));
-    explosion->setPosition(point);
-    explosion->runAction(sequence(animate(frames, frameDelay), removeSelf()));
-    return explosion;
+    return stage::layer(Layer::explosion)->addChild(createOneShot(collectFrames(framePattern), frameDelay, point));
 }
 
 } // namespace torvane::effects

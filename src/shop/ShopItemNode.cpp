@@ -2,10 +2,8 @@
 
 #include "core/Events.h"
 #include "core/Game.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "menus/MainScene.h"
+#include "menus/Panels.h"
 #include "objects/Frames.h"
 #include "player/pickups/PowerUpList.h"
 #include "shop/ShopEvents.h"
@@ -27,11 +25,6 @@ constexpr float pressedLabelScale = 1.2f;
 
 constexpr int winsPerReportedStage = 10;
 constexpr int secondsPerDay = 24 * 60 * 60;
-
-/// The map or the upgrade screen.
-Node& screenLayer() {
-    return *director().getRunningScene()->getChildByName(MainScene::layerName);
-}
 
 } // namespace
 
@@ -99,11 +92,12 @@ void ShopItemNode::addPriceButton() {
 }
 
 void ShopItemNode::showRewardedVideoIfPossible() {
-    requestRewardedVideo({.placement = placements::shop, .messageParent = screenLayer(), .coverParent = screenLayer()});
+    requestRewardedVideo(
+        {.placement = placements::shop, .messageParent = panels::screenLayer(), .coverParent = panels::screenLayer()});
 }
 
 void ShopItemNode::addRewardedVideoSeenListener() {
-    makeWayForVideos(*this, screenLayer);
+    makeWayForVideos(*this, panels::screenLayer);
     listen(events::onRewardedVideoFinished, [this](const RewardedVideoResult& result) {
         if (result.isFor(placements::shop))
             updateGameDataAndSendFBEvents();

@@ -60,7 +60,7 @@ void ShopNode::init() {
     ads().initRewardedVideoSdk(AdsManager::zoneIdOf(placements::shop));
     // The opener's own veil may lie under another panel, as it does under the skins.
     addChild(makeVeil(0));
-    panels::addBoardWithTitle(*this, "shop_title", {60, 80});
+    panels::addPanelWithTitle(*this, "shop_title", {60, 80});
     addInventory();
     updateInventory(false);
 

@@ -1,17 +1,9 @@
 #include "shop/ShopPanels.h"
 
-#include "core/Game.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/widgets/Button.h"
-#include "menus/Panels.h"
 
 namespace torvane::panels {
-
-void addBoardWithTitle(Node& panel, std::string_view textKey, ByLanguage<float> fontSize) {
-    const Size board = addBoard(panel);
-    panel.addChild(localizedLabel(game().getText(textKey), fontSize, colors::panelTitle, titlePosition(board)))
-        ->setScale(1.3f);
-}
 
 Node* addWindow(Node& panel, Rect window) {
     Node* stencil = Node::create();

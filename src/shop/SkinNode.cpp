@@ -31,7 +31,7 @@ constexpr int slideTag = 10;
 void SkinNode::init(std::string_view birdName) {
     tookanName = birdName;
     setCascadeOpacityEnabled(true);
-    panels::addBoardWithTitle(*this, "choose_skin_title", {50, 60});
+    panels::addPanelWithTitle(*this, "choose_skin_title", {50, 60});
     closeButton = panels::addCloseButton(*this, 0.6f, [this] { closeSkinNode(); });
     addSkins();
     rightButton = addArrow("rightButton", panels::rightArrowPosition, 1);

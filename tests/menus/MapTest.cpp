@@ -1,10 +1,13 @@
 #include "core/Events.h"
+#include "drive/LevelPilot.h"
 #include "drive/MonkeyPilot.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Slider.h"
+#include "gameplay/hud/HUD.h"
 #include "menus/MapFixture.h"
 #include "menus/RewardButton.h"
 #include "menus/SettingNode.h"
+#include "objects/Stage.h"
 #include "shop/ShopNode.h"
 #include "ui_kit/MessageNode.h"
 #include "ui_kit/SettingRow.h"
@@ -45,6 +48,34 @@ TEST_F(MapTest, TheHandLeadsANewPlayerToLevelOneAndNothingElseAnswers) {
     EXPECT_FALSE(isSounding("menu_music"));
     restartGame();
     EXPECT_FALSE(saved().isMainFirstTime);
+}
+
+TEST_F(MapTest, AFirstWinByRealTouchesComesBackToTheListWithItsStars) {
+    openMap();
+    for (int hint = 0; hint < 2; ++hint) {
+        run(3);
+        press(map().getChildByName("tutorialHand"));
+    }
+    ASSERT_EQ(runningScreen(), Screen::game);
+
+    const auto& hud = dynamic_cast<HUD&>(*stage::hud());
+    LevelPilot pilot(LevelPilot::Zeal::keen);
+    for (int frame = 0; frame < 60 * 180 && !hud.getNextButton(); ++frame) {
+        pilot.act(frame / 60.0);
+        tick();
+    }
+    ASSERT_NE(hud.getNextButton(), nullptr);
+    run(12);
+    tap(hud.getNextButton());
+    run(3);
+
+    ASSERT_EQ(runningScreen(), Screen::map);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_GT(saved().stars, 0);
+    EXPECT_EQ(countStars(list()->getLevelButtons()[0]), saved().stars);
+    press(list()->getLevelButtons()[1]);
+    EXPECT_EQ(runningScreen(), Screen::game);
+    EXPECT_EQ(game().currentLevel, 1);
 }
 
 TEST_F(MapTest, AfterAWinTheListReopensAndItsNewStarsArriveOnce) {

@@ -1,5 +1,6 @@
 #include "menus/Rewards.h"
 #include "core/Events.h"
+#include "engine/base/Random.h"
 #include "engine/input/TouchDispatcher.h"
 #include "menus/MapFixture.h"
 #include "menus/RewardButton.h"
@@ -111,6 +112,21 @@ TEST_F(RewardsTest, TheDealDiffersAfterARestartAndItsCoinsGrowWithTheZones) {
         EXPECT_THAT(amounts, UnorderedElementsAre(coins, coins, 2 * coins, 3 * coins, 3, 2, 1, 1, 1));
     }
     EXPECT_EQ(orders.size(), 3u);
+}
+
+TEST_F(RewardsTest, TheDealFollowsTheGamesSeed) {
+    game().preloadGame();
+    const auto dealFrom = [](std::uint32_t seed) {
+        seedRandom(seed);
+        std::vector<int> amounts;
+        const Ref<RewardMessage> reward = RewardMessage::create(0);
+        for (const RewardButton* card : reward->getCards())
+            amounts.push_back(card->getAmount());
+        return amounts;
+    };
+    const std::vector<int> deal = dealFrom(1);
+    EXPECT_NE(dealFrom(2), deal);
+    EXPECT_EQ(dealFrom(1), deal);
 }
 
 TEST_F(RewardsTest, TheSurveyFollowsEachDailyRewardUntilThePlayerSaysYes) {
