@@ -27,7 +27,8 @@ std::optional<std::string> placementOfZone(const std::string& zoneId) {
     return std::nullopt;
 }
 
-void report(std::string_view state, std::optional<AdsManager::AdProvider> provider, const std::optional<std::string>& placement) {
+void report(std::string_view state, std::optional<AdsManager::AdProvider> provider,
+            const std::optional<std::string>& placement) {
     AnalyticsParameters parameters{{"State", std::string(state)}};
     if (provider)
         parameters["AdProvider"] = nameOf(*provider);
@@ -180,7 +181,8 @@ void AdsManager::onRewardedVideoShown(AdProvider provider) {
 void AdsManager::onRewardedVideoFinished(AdProvider provider, double amount, const std::string& placement) {
     director().post([=] {
         dispatch(events::onRewardedVideoFinished, {provider, amount, placement});
-        report(events::onRewardedVideoFinished.name, provider, provider == e_appodeal ? placement : placementOfZone(placement));
+        report(events::onRewardedVideoFinished.name, provider,
+               provider == e_appodeal ? placement : placementOfZone(placement));
     });
 }
 

@@ -28,8 +28,10 @@ AudioManager::~AudioManager() {
     AudioEngineEncap::end();
 }
 
-void AudioManager::createSoundType(soundTypes type, float baseVolume, bool mute, bool pause, bool stop, std::string extension) {
-    typeStructs.push_back(std::make_unique<soundTypeStruct>(type, 1.0f, baseVolume, mute, pause, stop, std::move(extension)));
+void AudioManager::createSoundType(soundTypes type, float baseVolume, bool mute, bool pause, bool stop,
+                                   std::string extension) {
+    typeStructs.push_back(
+        std::make_unique<soundTypeStruct>(type, 1.0f, baseVolume, mute, pause, stop, std::move(extension)));
 }
 
 void AudioManager::createAudioGroup(const std::string& name, bool stopOldest, int maxCount, float minDelay) {
@@ -37,7 +39,8 @@ void AudioManager::createAudioGroup(const std::string& name, bool stopOldest, in
     audioGroups.insert(audioGroups.begin(), std::make_unique<AudioGroup>(*this, name, stopOldest, maxCount, minDelay));
 }
 
-GameSoundDefault* AudioManager::createGameSoundDefault(const std::string& name, float volume, bool loop, soundTypes type, std::string_view groupName) {
+GameSoundDefault* AudioManager::createGameSoundDefault(const std::string& name, float volume, bool loop,
+                                                       soundTypes type, std::string_view groupName) {
     const auto group = std::ranges::find(audioGroups, groupName, &AudioGroup::name);
     GameSoundDefault& entry = soundDefaults[name];
     entry = {.name = name,

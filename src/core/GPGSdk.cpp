@@ -16,7 +16,8 @@ bool isAuthorized() {
 
 } // namespace
 
-void GPGSdk::InitServices(GameServicesBuilder& configuration, AuthStartedHandler onAuthStarted, AuthFinishedHandler onAuthFinished) {
+void GPGSdk::InitServices(GameServicesBuilder& configuration, AuthStartedHandler onAuthStarted,
+                          AuthFinishedHandler onAuthFinished) {
     note("Initializing Services");
     if (!gameServices) {
         note("Uninitialized services, so creating");
@@ -36,7 +37,8 @@ void GPGSdk::InitServices(GameServicesBuilder& configuration, AuthStartedHandler
 }
 
 void GPGSdk::finishAuthorization(AuthOperation operation, AuthStatus status) {
-    note(fmt::format("Sign {} finished with a result of {}", operation == AuthOperation::e_signIn ? "in" : "out", static_cast<int>(status)));
+    note(fmt::format("Sign {} finished with a result of {}", operation == AuthOperation::e_signIn ? "in" : "out",
+                     static_cast<int>(status)));
     isAuthInProgress = false;
     if (status == AuthStatus::e_valid)
         gameServices->fetchSelf([](const std::optional<PlayerIdentity>& player) {

@@ -24,8 +24,10 @@ constexpr ArtSet fullArt{"hdr/", 1};
 constexpr ArtSet halfArt{"hd/", 0.5f};
 constexpr float narrowestFrameForFullArt = 1900;
 
-constexpr const char* artFolders[] = {"foreground_hud", "entities_stuff_over", "entities_enemies", "entities_spine_stuff",
-                                      "player_over", "player_tookans", "background", "etc", "etc/etc"};
+constexpr const char* artFolders[] = {
+    "foreground_hud", "entities_stuff_over", "entities_enemies", "entities_spine_stuff",
+    "player_over",    "player_tookans",      "background",       "etc",
+    "etc/etc"};
 
 void chooseAssets(float frameWidth) {
     const ArtSet& art = frameWidth >= narrowestFrameForFullArt ? fullArt : halfArt;
@@ -52,7 +54,13 @@ GameApplication::~GameApplication() {
 }
 
 ContextAttributes GameApplication::contextAttributes() const {
-    return {.redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8, .multisamples = 0};
+    return {.redBits = 8,
+            .greenBits = 8,
+            .blueBits = 8,
+            .alphaBits = 8,
+            .depthBits = 24,
+            .stencilBits = 8,
+            .multisamples = 0};
 }
 
 bool GameApplication::start() {

@@ -19,16 +19,11 @@ struct GroupRow {
 };
 
 constexpr GroupRow groups[] = {
-    {"tookanSoundsGroup", true, 1, 0},
-    {"tookanDamageSoundsGroup", false, 1, 0},
-    {"slowMoSoundsGroup", true, 1, 0},
-    {"enemyHitGroup", true, 4, 0},
-    {"enemyHitGroupSplat", true, 10, 0.03f},
-    {"fastBulletGroup", true, 4, 0.06f},
-    {"wildHiveGroup", true, 2, 0.06f},
-    {"metalShieldRicochetGroup", true, 5, 0.06f},
-    {"coinBonusGroup", true, 20, 0.03f},
-    {"grenadeExplosionGroup", true, 10, 0.1f},
+    {"tookanSoundsGroup", true, 1, 0},       {"tookanDamageSoundsGroup", false, 1, 0},
+    {"slowMoSoundsGroup", true, 1, 0},       {"enemyHitGroup", true, 4, 0},
+    {"enemyHitGroupSplat", true, 10, 0.03f}, {"fastBulletGroup", true, 4, 0.06f},
+    {"wildHiveGroup", true, 2, 0.06f},       {"metalShieldRicochetGroup", true, 5, 0.06f},
+    {"coinBonusGroup", true, 20, 0.03f},     {"grenadeExplosionGroup", true, 10, 0.1f},
 };
 
 struct TrackRow {
@@ -39,7 +34,8 @@ struct TrackRow {
 
 constexpr TrackRow tracks[] = {
     {"boss_music", 0.5f, true}, {"level_1_music", 0.5f, true}, {"level_2_music", 0.5f, true},
-    {"menu_music", 0.5f, true}, {"morning_song", 0.6f, false}, {"upgrade", 1, true}, {"bahar", 1, true},
+    {"menu_music", 0.5f, true}, {"morning_song", 0.6f, false}, {"upgrade", 1, true},
+    {"bahar", 1, true},
 };
 
 struct EffectRow {
@@ -78,7 +74,72 @@ constexpr SeriesRow effectSeries[] = {
 };
 
 /// At full volume and in no group.
-constexpr const char* plainEffects[] = {"alert", "birds", "boing", "caw_pop", "charge", "cluck_pop", "crash", "coin_drop_2", "cork", "doubleClick1_1", "doubleClick1_2", "doubleClick2_1", "doubleClick2_2", "double_coin", "double_damage", "eekSplat", "enemy_hit", "enemy_hit_wood", "error", "evil_laugh", "explode_1", "explode_2", "explode_3", "explode_4", "gem_ching", "fuel_ching", "grenade_launch", "gun_cock", "healing_sound", "heartBeat", "hiveWild_splat", "keyboard_tap", "laser_charge", "laser_charge_short", "laser_shot", "laser_shot_short", "logo", "mirsk-r01", "lose", "magnet", "memory_correct", "moo_splat", "mosquito_sound", "oink_splat", "poof", "shroomPoof", "rumble", "shield_powerup", "shotgun_reload", "shotgun_shoot", "slowmotion_powerup", "sniper_shot", "spark", "squeal_splat", "susp", "tik", "tree_sound", "title_land", "valk", "valk2", "whoosh1", "whoosh2", "whoosh3", "whoosh_away", "win", "wood_crash"};
+constexpr const char* plainEffects[] = {"alert",
+                                        "birds",
+                                        "boing",
+                                        "caw_pop",
+                                        "charge",
+                                        "cluck_pop",
+                                        "crash",
+                                        "coin_drop_2",
+                                        "cork",
+                                        "doubleClick1_1",
+                                        "doubleClick1_2",
+                                        "doubleClick2_1",
+                                        "doubleClick2_2",
+                                        "double_coin",
+                                        "double_damage",
+                                        "eekSplat",
+                                        "enemy_hit",
+                                        "enemy_hit_wood",
+                                        "error",
+                                        "evil_laugh",
+                                        "explode_1",
+                                        "explode_2",
+                                        "explode_3",
+                                        "explode_4",
+                                        "gem_ching",
+                                        "fuel_ching",
+                                        "grenade_launch",
+                                        "gun_cock",
+                                        "healing_sound",
+                                        "heartBeat",
+                                        "hiveWild_splat",
+                                        "keyboard_tap",
+                                        "laser_charge",
+                                        "laser_charge_short",
+                                        "laser_shot",
+                                        "laser_shot_short",
+                                        "logo",
+                                        "mirsk-r01",
+                                        "lose",
+                                        "magnet",
+                                        "memory_correct",
+                                        "moo_splat",
+                                        "mosquito_sound",
+                                        "oink_splat",
+                                        "poof",
+                                        "shroomPoof",
+                                        "rumble",
+                                        "shield_powerup",
+                                        "shotgun_reload",
+                                        "shotgun_shoot",
+                                        "slowmotion_powerup",
+                                        "sniper_shot",
+                                        "spark",
+                                        "squeal_splat",
+                                        "susp",
+                                        "tik",
+                                        "tree_sound",
+                                        "title_land",
+                                        "valk",
+                                        "valk2",
+                                        "whoosh1",
+                                        "whoosh2",
+                                        "whoosh3",
+                                        "whoosh_away",
+                                        "win",
+                                        "wood_crash"};
 
 struct VoiceRow {
     const char* tookanName;

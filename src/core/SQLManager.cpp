@@ -98,12 +98,14 @@ std::optional<std::string> SQLManager::readRow(const std::string& key) {
 }
 
 int SQLManager::writeRow(const std::string& key, const std::string& text, bool replace) {
-    return change(replace ? "INSERT INTO Master (_id, _value) VALUES (?1, ?2) ON CONFLICT (_id) DO UPDATE SET _value = ?2;"
-                          : "INSERT OR IGNORE INTO Master (_id, _value) VALUES (?1, ?2);",
+    return change(replace
+                      ? "INSERT INTO Master (_id, _value) VALUES (?1, ?2) ON CONFLICT (_id) DO UPDATE SET _value = ?2;"
+                      : "INSERT OR IGNORE INTO Master (_id, _value) VALUES (?1, ?2);",
                   {key, text});
 }
 
-std::optional<std::string> SQLManager::query(const char* statement, std::initializer_list<std::string_view> parameters) {
+std::optional<std::string> SQLManager::query(const char* statement,
+                                             std::initializer_list<std::string_view> parameters) {
     Result result = execute(statement, parameters);
     if (result.code != SQLITE_OK && database) {
         // The defaults that stand in for what could not be read must never be saved over it.

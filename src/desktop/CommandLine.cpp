@@ -23,7 +23,8 @@ Size readSize(std::string_view text) {
     const auto width = numberIn(text.substr(0, cross), smallest, largest);
     const auto height = numberIn(text.substr(std::min(cross + 1, text.size())), smallest, largest);
     if (!width || !height || *height > *width)
-        throw std::invalid_argument(fmt::format("a landscape size such as 1280x720, with sides of {} to {}", smallest, largest));
+        throw std::invalid_argument(
+            fmt::format("a landscape size such as 1280x720, with sides of {} to {}", smallest, largest));
     return {static_cast<float>(*width), static_cast<float>(*height)};
 }
 
@@ -31,8 +32,10 @@ Size readSize(std::string_view text) {
 
 CommandLine::CommandLine(std::string program, std::string description, CommonOptions& common)
     : program(std::move(program)), description(std::move(description)) {
-    addOption("--size", "WxH", "The screen in pixels (1280x720)", [&common](const std::string& text) { common.size = readSize(text); });
-    addOption("--save-dir", "DIR", "Where the saved game lives", [&common](const std::string& text) { common.saveDir = text; });
+    addOption("--size", "WxH", "The screen in pixels (1280x720)",
+              [&common](const std::string& text) { common.size = readSize(text); });
+    addOption("--save-dir", "DIR", "Where the saved game lives",
+              [&common](const std::string& text) { common.saveDir = text; });
     addChoice<GameLanguage>("--language", "English, Persian or Arabic; the choice is saved",
                             {{"en", e_english}, {"fa", e_persian}, {"ar", e_arabic}}, common.language);
     addChoice<AdMode>("--ads", "Rewarded videos: a five-second card of our own (house), or none",

@@ -26,7 +26,8 @@ constexpr int mostTicksPerPicture = 3;
 Host::Host(const HostOptions& options)
     : services({.ads = options.ads, .settings = settingsFromEnvironment()}),
       application(GameApplication::create(services, {.language = options.language})),
-      window(options.size, options.fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed, application->contextAttributes()),
+      window(options.size, options.fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed,
+             application->contextAttributes()),
       input(window) {
     seedRandom(std::random_device{}());
     files::setRoot(findAssetFolder().string());
@@ -46,7 +47,8 @@ Host::~Host() {
 }
 
 void Host::run() {
-    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(director().getFrameInterval()));
+    const auto interval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(director().getFrameInterval()));
     Clock::time_point nextTick = Clock::now();
     while (!director().hasEnded()) {
         SDL_Event event;

@@ -9,7 +9,9 @@
 
 namespace torvane {
 
-Vec2 centreOf(const Node& node) { return node.convertToWorldSpace(node.getContentSize().center()); }
+Vec2 centreOf(const Node& node) {
+    return node.convertToWorldSpace(node.getContentSize().center());
+}
 
 std::vector<Widget*> reachableWidgets() {
     std::vector<Widget*> reachable;

@@ -7,7 +7,8 @@ int main(int argc, char** argv) {
     using namespace torvane;
 
     HostOptions options;
-    CommandLine commandLine("torvane", "Torvane Skirmish: a squad of armed birds against everything else that flies.", options);
+    CommandLine commandLine("torvane", "Torvane Skirmish: a squad of armed birds against everything else that flies.",
+                            options);
     commandLine.addFlag("--fullscreen", "Fill the display", options.fullscreen);
     commandLine.setVersion("Torvane Skirmish " TORVANE_VERSION);
     commandLine.setFooter(DesktopInput::help);

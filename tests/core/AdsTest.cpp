@@ -28,7 +28,8 @@ protected:
              events::onRewardedVideoLoaded, events::onRewardedVideoFailedToLoad, events::onRewardedVideoShown,
              events::onRewardedVideoFinished, events::onRewardedVideoClosed, events::onRewardedVideoExpired,
              events::onRewardedVideoClicked);
-        listeners.push_back(subscribe(events::onRewardedVideoFinished, [this](const RewardedVideoResult& finished) { result = finished; }));
+        listeners.push_back(subscribe(events::onRewardedVideoFinished,
+                                      [this](const RewardedVideoResult& finished) { result = finished; }));
     }
 
     void initVideos() {
@@ -67,7 +68,8 @@ TEST_F(AdsTest, AHouseVideoPaysAfterFiveRealSecondsEvenOverAPausedGame) {
     EXPECT_THAT(heard, ElementsAre("onRewardedVideoShown", "onRewardedVideoFinished", "onRewardedVideoClosed"));
     EXPECT_TRUE(result.isFor(placements::package));
     EXPECT_FALSE(result.isFor(placements::shop));
-    EXPECT_THAT(analyticsEvents, ElementsAre(adReport("showRewardedVideo", "package"), adReport("onRewardedVideoShown", "All"),
+    EXPECT_THAT(analyticsEvents,
+                ElementsAre(adReport("showRewardedVideo", "package"), adReport("onRewardedVideoShown", "All"),
                             adReport("onRewardedVideoFinished", "package"), adReport("onRewardedVideoClosed", "All")));
     EXPECT_TRUE(ads().canShowRewardedVideo(placements::shop));
     EXPECT_THAT(files::missingAssets(), IsEmpty());
@@ -97,7 +99,8 @@ TEST_F(AdsTest, WithoutANetworkOnlyTheRequestIsReported) {
     ads().showRewardedVideo(placements::shop);
     run(6);
     EXPECT_THAT(heard, IsEmpty());
-    EXPECT_THAT(analyticsEvents, ElementsAre(AnalyticsEvent{"Ad", {{"Placement", "shop"}, {"State", "showRewardedVideo"}}}));
+    EXPECT_THAT(analyticsEvents,
+                ElementsAre(AnalyticsEvent{"Ad", {{"Placement", "shop"}, {"State", "showRewardedVideo"}}}));
 }
 
 TEST_F(AdsTest, EachNativeArrivesOnceAsItsEventOnTheNextTick) {
@@ -105,11 +108,13 @@ TEST_F(AdsTest, EachNativeArrivesOnceAsItsEventOnTheNextTick) {
     initVideos();
     initVideos();
     const std::pair<std::string, JavaArguments> notices[] = {
-        {"onInterstitialLoaded", {true}}, {"onInterstitialFailedToLoad", {}}, {"onInterstitialShown", {}},
-        {"onInterstitialClicked", {}}, {"onInterstitialClosed", {}}, {"onInterstitialExpired", {}},
-        {"onRewardedVideoLoaded", {true}}, {"onRewardedVideoFailedToLoad", {}}, {"onRewardedVideoShown", {}},
-        {"onRewardedVideoFinished", {2.5, JavaValue()}}, {"onRewardedVideoClosed", {false}},
-        {"onRewardedVideoExpired", {}}, {"onRewardedVideoClicked", {}},
+        {"onInterstitialLoaded", {true}},   {"onInterstitialFailedToLoad", {}},
+        {"onInterstitialShown", {}},        {"onInterstitialClicked", {}},
+        {"onInterstitialClosed", {}},       {"onInterstitialExpired", {}},
+        {"onRewardedVideoLoaded", {true}},  {"onRewardedVideoFailedToLoad", {}},
+        {"onRewardedVideoShown", {}},       {"onRewardedVideoFinished", {2.5, JavaValue()}},
+        {"onRewardedVideoClosed", {false}}, {"onRewardedVideoExpired", {}},
+        {"onRewardedVideoClicked", {}},
     };
     for (const auto& [name, arguments] : notices) {
         heard.clear();
@@ -119,7 +124,8 @@ TEST_F(AdsTest, EachNativeArrivesOnceAsItsEventOnTheNextTick) {
         EXPECT_THAT(heard, ElementsAre(name));
     }
     EXPECT_EQ(result.amount, 2.5);
-    EXPECT_THAT(analyticsEvents, ElementsAre(adReport("onRewardedVideoShown", "All"), adReport("onRewardedVideoFinished", ""),
+    EXPECT_THAT(analyticsEvents,
+                ElementsAre(adReport("onRewardedVideoShown", "All"), adReport("onRewardedVideoFinished", ""),
                             adReport("onRewardedVideoClosed", "All")));
 }
 

@@ -1,5 +1,5 @@
-#include "AssetFolder.h"
 #include "engine/audio/Audio.h"
+#include "AssetFolder.h"
 #include "engine/audio/EffectMixer.h"
 #include "engine/audio/SoundLength.h"
 

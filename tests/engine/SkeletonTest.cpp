@@ -1,7 +1,7 @@
+#include "engine/skeleton/Skeleton.h"
 #include "AssetFolder.h"
 #include "engine/files/Json.h"
 #include "engine/skeleton/Animator.h"
-#include "engine/skeleton/Skeleton.h"
 
 #include <gtest/gtest.h>
 
@@ -85,12 +85,16 @@ TEST(Skeleton, TheLoadScaleReachesBonesAndTrimmedPictures) {
 }
 
 TEST(Skeleton, BrokenFilesAreErrorsThatNameThem) {
-    const std::pair<const char*, const char*> jsonFaults[] = {
-        {R"("parent": "root")", R"("parent": "arm")"}, {R"("bone": "arm")", R"("bone": "leg")"},
-        {R"("name": "muzzle")", R"("name": "root")"},  {R"("path": "cracked")", R"("path": "gone")"},
-        {R"("time": 2)", R"("time": -2)"},             {R"("time": 0, "y")", R"("time": 3, "y")"},
-        {"0.5, 0, 1, 0.5", "0.5"},                     {"ff000000", "red"},
-        {R"([{"time": 0, "angle": -20}])", "[]"},      {"translate", "shear"}};
+    const std::pair<const char*, const char*> jsonFaults[] = {{R"("parent": "root")", R"("parent": "arm")"},
+                                                              {R"("bone": "arm")", R"("bone": "leg")"},
+                                                              {R"("name": "muzzle")", R"("name": "root")"},
+                                                              {R"("path": "cracked")", R"("path": "gone")"},
+                                                              {R"("time": 2)", R"("time": -2)"},
+                                                              {R"("time": 0, "y")", R"("time": 3, "y")"},
+                                                              {"0.5, 0, 1, 0.5", "0.5"},
+                                                              {"ff000000", "red"},
+                                                              {R"([{"time": 0, "angle": -20}])", "[]"},
+                                                              {"translate", "shear"}};
     for (const auto& [from, to] : jsonFaults)
         EXPECT_TRUE(assetErrorOf([&] { parseHen(replaced(henJson, from, to)); }).starts_with("hen.json: ")) << to;
 

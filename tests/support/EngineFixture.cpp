@@ -18,7 +18,9 @@ std::filesystem::path makeTemporaryFolder() {
     return pattern;
 }
 
-int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / director().getFrameInterval())); }
+int framesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds / director().getFrameInterval()));
+}
 
 void touch(TouchPhase phase, Vec2 place, int finger) {
     director().touches().push(phase, finger, place);
@@ -50,7 +52,9 @@ void EngineFixture::tick(int frames) {
         director().tick();
 }
 
-void EngineFixture::run(float seconds) { tick(framesIn(seconds)); }
+void EngineFixture::run(float seconds) {
+    tick(framesIn(seconds));
+}
 
 bool EngineFixture::runUntil(const std::function<bool()>& condition, float limit) {
     for (int left = framesIn(limit); left > 0 && !condition(); --left)
@@ -58,11 +62,17 @@ bool EngineFixture::runUntil(const std::function<bool()>& condition, float limit
     return condition();
 }
 
-void EngineFixture::touchDown(Vec2 place, int finger) { touch(TouchPhase::began, place, finger); }
+void EngineFixture::touchDown(Vec2 place, int finger) {
+    touch(TouchPhase::began, place, finger);
+}
 
-void EngineFixture::touchMove(Vec2 place, int finger) { touch(TouchPhase::moved, place, finger); }
+void EngineFixture::touchMove(Vec2 place, int finger) {
+    touch(TouchPhase::moved, place, finger);
+}
 
-void EngineFixture::touchUp(Vec2 place, int finger) { touch(TouchPhase::ended, place, finger); }
+void EngineFixture::touchUp(Vec2 place, int finger) {
+    touch(TouchPhase::ended, place, finger);
+}
 
 void EngineFixture::tap(Vec2 place, int finger) {
     touchDown(place, finger);
@@ -80,7 +90,9 @@ Image EngineFixture::screenshot() {
     return window.readPixels();
 }
 
-std::filesystem::path EngineFixture::assetFolder() { return TORVANE_ASSETS; }
+std::filesystem::path EngineFixture::assetFolder() {
+    return TORVANE_ASSETS;
+}
 
 testing::AssertionResult isNear(Vec2 actual, Vec2 expected, float tolerance) {
     if (actual.distanceTo(expected) <= tolerance)

@@ -20,7 +20,9 @@ constexpr Size birdSize{150, 140};
 constexpr float pickupReach = 110;
 
 /// The layers slide against the flock, so a place in them is reached at a different height of the screen.
-Vec2 inLayers(Vec2 flockPosition) { return {flockPosition.x, flockPosition.y - Entities::offsetFor(flockPosition.y)}; }
+Vec2 inLayers(Vec2 flockPosition) {
+    return {flockPosition.x, flockPosition.y - Entities::offsetFor(flockPosition.y)};
+}
 
 Vec2 linedUpWith(Vec2 placeInLayers) {
     const float atBottom = inLayers({0, 0}).y;
@@ -28,10 +30,13 @@ Vec2 linedUpWith(Vec2 placeInLayers) {
 }
 
 Vec2 keptOnScreen(Vec2 position) {
-    return {std::clamp(position.x, edge, stage::width - edge), std::clamp(position.y, edge, visibleSize().height - edge)};
+    return {std::clamp(position.x, edge, stage::width - edge),
+            std::clamp(position.y, edge, visibleSize().height - edge)};
 }
 
-Vec2 limited(Vec2 vector, float length) { return vector.length() > length ? vector.normalized() * length : vector; }
+Vec2 limited(Vec2 vector, float length) {
+    return vector.length() > length ? vector.normalized() * length : vector;
+}
 
 float gapBetween(const Rect& a, const Rect& b) {
     return std::max({a.x - b.maxX(), b.x - a.maxX(), a.y - b.maxY(), b.y - a.maxY()});

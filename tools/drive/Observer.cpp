@@ -27,12 +27,14 @@ Observer::Observer(Report& target) : report(target) {
     listeners = {
         subscribe(events::timelineStarted, [this] { timelineSeconds = 0; }),
         subscribe(events::enemySpawned, [this](std::string_view name) { ++report.spawned[std::string(name)]; }),
-        subscribe(events::levelComplete, [this] { report.levelCompleteAt = report.levelCompleteAt.value_or(timelineSeconds); }),
+        subscribe(events::levelComplete,
+                  [this] { report.levelCompleteAt = report.levelCompleteAt.value_or(timelineSeconds); }),
         subscribe(events::showWinScreen, [this] { endLevel("won"); }),
-        subscribe(events::tookanDied, [this] {
-            if (++birdsLost == game().tookanNormalizedHps.size())
-                endLevel("lost");
-        }),
+        subscribe(events::tookanDied,
+                  [this] {
+                      if (++birdsLost == game().tookanNormalizedHps.size())
+                          endLevel("lost");
+                  }),
     };
 }
 
@@ -49,7 +51,9 @@ void Observer::watch() {
     hashState();
 }
 
-bool Observer::hasLevelSettled() const { return levelEndedAt && report.seconds >= *levelEndedAt + settlingSeconds; }
+bool Observer::hasLevelSettled() const {
+    return levelEndedAt && report.seconds >= *levelEndedAt + settlingSeconds;
+}
 
 void Observer::beginLevel() {
     birdsLost = 0;

@@ -10,7 +10,8 @@
 namespace torvane {
 
 ScriptPilot::ScriptPilot(const std::string& path) {
-    const std::map<std::string, TouchPhase> phases{{"down", TouchPhase::began}, {"move", TouchPhase::moved}, {"up", TouchPhase::ended}};
+    const std::map<std::string, TouchPhase> phases{
+        {"down", TouchPhase::began}, {"move", TouchPhase::moved}, {"up", TouchPhase::ended}};
     std::ifstream file(path);
     if (!file)
         throw std::runtime_error(path + ": cannot be read");

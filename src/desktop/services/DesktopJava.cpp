@@ -41,7 +41,8 @@ void DesktopJava::registerNatives(std::string_view className, std::span<const Na
             javaClass->natives[std::string(method.name)] = method.function;
 }
 
-JavaValue DesktopJava::invokeStatic(std::string_view className, std::string_view method, std::string_view signature, const JavaArguments& arguments) {
+JavaValue DesktopJava::invokeStatic(std::string_view className, std::string_view method, std::string_view signature,
+                                    const JavaArguments& arguments) {
     const JavaClass* javaClass = find(classes, className);
     if (const Method* found = javaClass ? find(javaClass->methods, std::string(method).append(signature)) : nullptr)
         return (*found)(arguments);

@@ -32,7 +32,8 @@ private:
         std::map<std::string, void (*)(const JavaArguments&), std::less<>> natives;
     };
 
-    JavaValue invokeStatic(std::string_view className, std::string_view method, std::string_view signature, const JavaArguments& arguments) override;
+    JavaValue invokeStatic(std::string_view className, std::string_view method, std::string_view signature,
+                           const JavaArguments& arguments) override;
 
     std::map<std::string, JavaClass, std::less<>> classes;
 };

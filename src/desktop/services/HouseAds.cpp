@@ -32,7 +32,8 @@ void HouseAds::defineRewardedVideos() {
             notify("onRewardedVideoLoaded_cpp", {false});
         return JavaValue();
     });
-    java.define(adWrapperClass, "isRewardedVideoInitialized()Z", [this](const JavaArguments&) { return isVideoInitialized; });
+    java.define(adWrapperClass, "isRewardedVideoInitialized()Z",
+                [this](const JavaArguments&) { return isVideoInitialized; });
     for (const char* method : {"isRewardedVideoLoaded()Z", "canShowRewardedVideo(Ljava/lang/String;)Z"})
         java.define(adWrapperClass, method, [this](const JavaArguments&) { return isVideoReady(); });
     for (const char* method : {"showRewardedVideo()Z", "showRewardedVideo(Ljava/lang/String;)Z"})
@@ -51,8 +52,9 @@ void HouseAds::defineInterstitials() {
             notify("onInterstitialFailedToLoad_cpp");
         return JavaValue();
     });
-    for (const char* method : {"showInterstitial()Z", "showInterstitial(Ljava/lang/String;)Z", "canShowInterstitial(Ljava/lang/String;)Z",
-                               "isInterstitialLoaded()Z", "isInterstitialPrecache()Z", "isInterstitialInitialized()Z"})
+    for (const char* method :
+         {"showInterstitial()Z", "showInterstitial(Ljava/lang/String;)Z", "canShowInterstitial(Ljava/lang/String;)Z",
+          "isInterstitialLoaded()Z", "isInterstitialPrecache()Z", "isInterstitialInitialized()Z"})
         java.answer(adWrapperClass, method, false);
     java.answer(adWrapperClass, "getPredictedEcpmInterstitial()D", 0.0);
 }

@@ -16,7 +16,9 @@ public:
     bool isAuthorized() const override { return status == AuthStatus::e_valid; }
     void startAuthorizationUI() override { authorize(AuthOperation::e_signIn, games.signInStatus); }
     void signOut() override { authorize(AuthOperation::e_signOut, AuthStatus::e_notAuthorized); }
-    void fetchSelf(std::function<void(const std::optional<PlayerIdentity>&)> handler) override { handler(games.player); }
+    void fetchSelf(std::function<void(const std::optional<PlayerIdentity>&)> handler) override {
+        handler(games.player);
+    }
 
     void unlockAchievement(const std::string& achievementId) override { games.achievements.insert(achievementId); }
 

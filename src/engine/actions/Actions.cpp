@@ -131,31 +131,42 @@ private:
 
 inline namespace actions {
 
-IntervalPtr moveBy(float duration, Vec2 offset) { return jumpBy(duration, offset, 0, 0); }
+IntervalPtr moveBy(float duration, Vec2 offset) {
+    return jumpBy(duration, offset, 0, 0);
+}
 
-IntervalPtr moveTo(float duration, Vec2 position) { return jumpTo(duration, position, 0, 0); }
+IntervalPtr moveTo(float duration, Vec2 position) {
+    return jumpTo(duration, position, 0, 0);
+}
 
 IntervalPtr jumpBy(float duration, Vec2 offset, float height, int jumps) {
-    return change(duration, [=](Node& node) { return travel(node, offset.x, offset.y, height, jumps); },
+    return change(
+        duration, [=](Node& node) { return travel(node, offset.x, offset.y, height, jumps); },
         [=] { return jumpBy(duration, -offset, height, jumps); });
 }
 
 IntervalPtr jumpTo(float duration, Vec2 position, float height, int jumps) {
     return change(duration, [=](Node& node) {
-        return travel(node, double{position.x} - node.getPositionX(), double{position.y} - node.getPositionY(), height, jumps);
+        return travel(node, double{position.x} - node.getPositionX(), double{position.y} - node.getPositionY(), height,
+                      jumps);
     });
 }
 
-IntervalPtr scaleTo(float duration, float scale) { return scaleTo(duration, scale, scale); }
+IntervalPtr scaleTo(float duration, float scale) {
+    return scaleTo(duration, scale, scale);
+}
 
 IntervalPtr scaleTo(float duration, float x, float y) {
     return change(duration, [=](Node& node) { return scaleTowards(node, x, y); });
 }
 
-IntervalPtr scaleBy(float duration, float factor) { return scaleBy(duration, factor, factor); }
+IntervalPtr scaleBy(float duration, float factor) {
+    return scaleBy(duration, factor, factor);
+}
 
 IntervalPtr scaleBy(float duration, float x, float y) {
-    return change(duration, [=](Node& node) { return scaleTowards(node, node.getScaleX() * x, node.getScaleY() * y); },
+    return change(
+        duration, [=](Node& node) { return scaleTowards(node, node.getScaleX() * x, node.getScaleY() * y); },
         [=] { return scaleBy(duration, 1 / x, 1 / y); });
 }
 
@@ -166,12 +177,17 @@ IntervalPtr rotateTo(float duration, float degrees) {
 IntervalPtr rotateTo(float duration, Vec3 degrees) {
     return change(duration, [=](Node& node) {
         const Vec3 from = node.getRotation3D();
-        return turn(node, shorterTurn(from.x, degrees.x), shorterTurn(from.y, degrees.y), shorterTurn(from.z, degrees.z));
+        return turn(node, shorterTurn(from.x, degrees.x), shorterTurn(from.y, degrees.y),
+                    shorterTurn(from.z, degrees.z));
     });
 }
 
 IntervalPtr rotateBy(float duration, float degrees) {
-    return change(duration, [=](Node& node) { return turn(node, {node.getRotation(), degrees}); },
+    return change(
+        duration,
+        [=](Node& node) {
+            return turn(node, {node.getRotation(), degrees});
+        },
         [=] { return rotateBy(duration, -degrees); });
 }
 
@@ -202,15 +218,23 @@ IntervalPtr tintTo(float duration, Color color) {
 
 IntervalPtr fadeTo(float duration, int opacity) {
     return change(duration, [=](Node& node) -> Show {
-        return [=, &node, from = node.getOpacity()](double progress) { node.setOpacity(channelBetween(from, opacity, progress)); };
+        return [=, &node, from = node.getOpacity()](double progress) {
+            node.setOpacity(channelBetween(from, opacity, progress));
+        };
     });
 }
 
-IntervalPtr fadeIn(float duration) { return fadeTo(duration, 255); }
+IntervalPtr fadeIn(float duration) {
+    return fadeTo(duration, 255);
+}
 
-IntervalPtr fadeOut(float duration) { return fadeTo(duration, 0); }
+IntervalPtr fadeOut(float duration) {
+    return fadeTo(duration, 0);
+}
 
-IntervalPtr blink(float duration, int blinks) { return makeRef<Blink>(duration, blinks); }
+IntervalPtr blink(float duration, int blinks) {
+    return makeRef<Blink>(duration, blinks);
+}
 
 IntervalPtr animate(FrameList frames, float frameDelay) {
     const auto count = static_cast<double>(frames->size());
@@ -254,13 +278,17 @@ IntervalPtr tween(float duration, float from, float to, std::function<void(float
     return tween(duration, from, to, [callback = std::move(callback)](float value, float) { callback(value); });
 }
 
-IntervalPtr delay(float duration) { return makeRef<Delay>(duration); }
+IntervalPtr delay(float duration) {
+    return makeRef<Delay>(duration);
+}
 
 IntervalPtr call(std::function<void()> callback) {
     return callWith([callback = std::move(callback)](Node&) { callback(); });
 }
 
-IntervalPtr callWith(std::function<void(Node&)> callback) { return makeRef<Call>(std::move(callback)); }
+IntervalPtr callWith(std::function<void(Node&)> callback) {
+    return makeRef<Call>(std::move(callback));
+}
 
 IntervalPtr place(Vec2 position) {
     return callWith([position](Node& node) { node.setPosition(position); });

@@ -14,7 +14,9 @@ using Member = Inner<IntervalAction>;
 constexpr double endless = std::numeric_limits<double>::infinity();
 constexpr std::size_t always = std::numeric_limits<std::size_t>::max();
 
-bool mayRun(const Member& member) { return director().actionRunner().allows(*member); }
+bool mayRun(const Member& member) {
+    return director().actionRunner().allows(*member);
+}
 
 void complete(const Member& member) {
     member->finish();
@@ -191,19 +193,29 @@ IntervalPtr sequence(const std::vector<IntervalPtr>& members) {
     return members.empty() ? nullptr : IntervalPtr(makeRef<Sequence>(members));
 }
 
-IntervalPtr parallel(const std::vector<IntervalPtr>& members) { return makeRef<Parallel>(members); }
+IntervalPtr parallel(const std::vector<IntervalPtr>& members) {
+    return makeRef<Parallel>(members);
+}
 
 IntervalPtr repeat(const IntervalPtr& action, int times) {
     return makeRef<Repeat>(action, static_cast<std::size_t>(std::max(times, 0)));
 }
 
-IntervalPtr forever(const IntervalPtr& action) { return makeRef<Repeat>(action, always); }
+IntervalPtr forever(const IntervalPtr& action) {
+    return makeRef<Repeat>(action, always);
+}
 
-IntervalPtr targeted(Node* node, const IntervalPtr& action) { return makeRef<Targeted>(node, action); }
+IntervalPtr targeted(Node* node, const IntervalPtr& action) {
+    return makeRef<Targeted>(node, action);
+}
 
-Ref<SpeedAction> atSpeed(const ActionPtr& action, float speed) { return makeRef<SpeedAction>(action, speed); }
+Ref<SpeedAction> atSpeed(const ActionPtr& action, float speed) {
+    return makeRef<SpeedAction>(action, speed);
+}
 
-IntervalPtr reversed(const IntervalPtr& action) { return static_cast<IntervalAction*>(action->reverse().get()); }
+IntervalPtr reversed(const IntervalPtr& action) {
+    return static_cast<IntervalAction*>(action->reverse().get());
+}
 
 IntervalPtr after(float seconds, std::function<void()> callback) {
     return sequence(delay(seconds), call(std::move(callback)));

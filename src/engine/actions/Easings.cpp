@@ -9,22 +9,43 @@ namespace {
 /// Maps progress to progress; `parameter` is a period or a rate where the curve has one.
 using Curve = double (*)(double t, double parameter);
 
-double sineIn(double t, double) { return 1 - std::cos(t * std::numbers::pi / 2); }
-double quadraticIn(double t, double) { return t * t; }
-double cubicIn(double t, double) { return t * t * t; }
-double quinticIn(double t, double) { return t * t * t * t * t; }
-double circleIn(double t, double) { return 1 - std::sqrt(std::fmax(0, 1 - t * t)); }
-double backIn(double t, double) { return t * t * (2.70158 * t - 1.70158); }
-double rateIn(double t, double rate) { return std::pow(std::fmax(0, t), rate); }
-double rateOut(double t, double rate) { return rateIn(t, 1 / rate); }
+double sineIn(double t, double) {
+    return 1 - std::cos(t * std::numbers::pi / 2);
+}
+double quadraticIn(double t, double) {
+    return t * t;
+}
+double cubicIn(double t, double) {
+    return t * t * t;
+}
+double quinticIn(double t, double) {
+    return t * t * t * t * t;
+}
+double circleIn(double t, double) {
+    return 1 - std::sqrt(std::fmax(0, 1 - t * t));
+}
+double backIn(double t, double) {
+    return t * t * (2.70158 * t - 1.70158);
+}
+double rateIn(double t, double rate) {
+    return std::pow(std::fmax(0, t), rate);
+}
+double rateOut(double t, double rate) {
+    return rateIn(t, 1 / rate);
+}
 
 double elasticIn(double t, double period) {
     return -std::exp2(10 * (t - 1)) * std::sin((t - 1 - period / 4) * 2 * std::numbers::pi / period);
 }
 
 double bounceOut(double t, double) {
-    const auto arc = [t](double centre, double floor) { return 7.5625 * (t - centre / 2.75) * (t - centre / 2.75) + floor; };
-    return t < 1 / 2.75 ? arc(0, 0) : t < 2 / 2.75 ? arc(1.5, 0.75) : t < 2.5 / 2.75 ? arc(2.25, 0.9375) : arc(2.625, 0.984375);
+    const auto arc = [t](double centre, double floor) {
+        return 7.5625 * (t - centre / 2.75) * (t - centre / 2.75) + floor;
+    };
+    return t < 1 / 2.75     ? arc(0, 0)
+           : t < 2 / 2.75   ? arc(1.5, 0.75)
+           : t < 2.5 / 2.75 ? arc(2.25, 0.9375)
+                            : arc(2.625, 0.984375);
 }
 
 template <Curve curve>
@@ -78,23 +99,57 @@ IntervalPtr inOut(const IntervalPtr& action) {
 
 inline namespace actions {
 
-IntervalPtr easeSineIn(const IntervalPtr& action) { return in<sineIn>(action); }
-IntervalPtr easeSineOut(const IntervalPtr& action) { return out<sineIn>(action); }
-IntervalPtr easeSineInOut(const IntervalPtr& action) { return inOut<sineIn>(action); }
-IntervalPtr easeBackIn(const IntervalPtr& action) { return in<backIn>(action); }
-IntervalPtr easeBackOut(const IntervalPtr& action) { return out<backIn>(action); }
-IntervalPtr easeBackInOut(const IntervalPtr& action) { return inOut<backIn>(action); }
-IntervalPtr easeCubicIn(const IntervalPtr& action) { return in<cubicIn>(action); }
-IntervalPtr easeCubicOut(const IntervalPtr& action) { return out<cubicIn>(action); }
-IntervalPtr easeCircleIn(const IntervalPtr& action) { return in<circleIn>(action); }
-IntervalPtr easeCircleOut(const IntervalPtr& action) { return out<circleIn>(action); }
-IntervalPtr easeElasticIn(const IntervalPtr& action, float period) { return in<elasticIn>(action, period); }
-IntervalPtr easeElasticOut(const IntervalPtr& action, float period) { return out<elasticIn>(action, period); }
-IntervalPtr easeIn(const IntervalPtr& action, float rate) { return makeRef<Ease>(action, rateIn, rateOut, rate); }
-IntervalPtr easeOut(const IntervalPtr& action, float rate) { return makeRef<Ease>(action, rateOut, rateIn, rate); }
-IntervalPtr easeQuadraticInOut(const IntervalPtr& action) { return inOut<quadraticIn>(action); }
-IntervalPtr easeQuinticOut(const IntervalPtr& action) { return out<quinticIn>(action); }
-IntervalPtr easeBounceOut(const IntervalPtr& action) { return makeRef<Ease>(action, bounceOut, mirrored<bounceOut>, 0); }
+IntervalPtr easeSineIn(const IntervalPtr& action) {
+    return in<sineIn>(action);
+}
+IntervalPtr easeSineOut(const IntervalPtr& action) {
+    return out<sineIn>(action);
+}
+IntervalPtr easeSineInOut(const IntervalPtr& action) {
+    return inOut<sineIn>(action);
+}
+IntervalPtr easeBackIn(const IntervalPtr& action) {
+    return in<backIn>(action);
+}
+IntervalPtr easeBackOut(const IntervalPtr& action) {
+    return out<backIn>(action);
+}
+IntervalPtr easeBackInOut(const IntervalPtr& action) {
+    return inOut<backIn>(action);
+}
+IntervalPtr easeCubicIn(const IntervalPtr& action) {
+    return in<cubicIn>(action);
+}
+IntervalPtr easeCubicOut(const IntervalPtr& action) {
+    return out<cubicIn>(action);
+}
+IntervalPtr easeCircleIn(const IntervalPtr& action) {
+    return in<circleIn>(action);
+}
+IntervalPtr easeCircleOut(const IntervalPtr& action) {
+    return out<circleIn>(action);
+}
+IntervalPtr easeElasticIn(const IntervalPtr& action, float period) {
+    return in<elasticIn>(action, period);
+}
+IntervalPtr easeElasticOut(const IntervalPtr& action, float period) {
+    return out<elasticIn>(action, period);
+}
+IntervalPtr easeIn(const IntervalPtr& action, float rate) {
+    return makeRef<Ease>(action, rateIn, rateOut, rate);
+}
+IntervalPtr easeOut(const IntervalPtr& action, float rate) {
+    return makeRef<Ease>(action, rateOut, rateIn, rate);
+}
+IntervalPtr easeQuadraticInOut(const IntervalPtr& action) {
+    return inOut<quadraticIn>(action);
+}
+IntervalPtr easeQuinticOut(const IntervalPtr& action) {
+    return out<quinticIn>(action);
+}
+IntervalPtr easeBounceOut(const IntervalPtr& action) {
+    return makeRef<Ease>(action, bounceOut, mirrored<bounceOut>, 0);
+}
 
 } // namespace actions
 } // namespace torvane

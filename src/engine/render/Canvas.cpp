@@ -60,7 +60,8 @@ std::array<TexturedPoint, 4> cornersOf(const Rect& pixels, const Rect& box) {
 std::array<std::uint8_t, 4> premultiplied(const ColorF& color, Blend blend) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
     const float alpha = std::min(color.a, 1.0f);
-    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(blend == Blend::additive ? 0 : alpha)};
+    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha),
+            byte(blend == Blend::additive ? 0 : alpha)};
 }
 
 } // namespace
@@ -83,7 +84,9 @@ Canvas Canvas::blended(Blend mode) const {
     return changed;
 }
 
-void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box) const { drawPicture(picture, box, {}); }
+void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box) const {
+    drawPicture(picture, box, {});
+}
 
 void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<const Vec2> window) const {
     if (!picture.texture || picture.size.width <= 0 || picture.size.height <= 0)
@@ -120,6 +123,8 @@ void Canvas::drawPolygon(const Texture& texture, std::span<const TexturedPoint> 
     list->add(texture, shader, {vertices.data(), shape.corners().size()});
 }
 
-void Canvas::fill(const Rect& box) const { drawPicture(pictures::white(), box); }
+void Canvas::fill(const Rect& box) const {
+    drawPicture(pictures::white(), box);
+}
 
 } // namespace torvane

@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::size_t batchesSearched = 24;
 
-bool sameLook(const Shader* a, const Shader* b) { return a == b || (a && b && a->looksLike(*b)); }
+bool sameLook(const Shader* a, const Shader* b) {
+    return a == b || (a && b && a->looksLike(*b));
+}
 
 Rect boundsOf(std::span<const Vertex> corners) {
     Rect bounds{corners.front().position, {}};

@@ -15,7 +15,8 @@ public:
     void collect(const Node& node, const Canvas& inherited) {
         if (!node.isVisible())
             return;
-        Canvas own = inherited.transformed(node.getNodeToParentTransform()).tinted(ColorF::from(node.getColor(), node.getOpacity()));
+        Canvas own = inherited.transformed(node.getNodeToParentTransform())
+                         .tinted(ColorF::from(node.getColor(), node.getOpacity()));
         own.shader = node.getShader();
 
         const auto& children = node.getChildren();

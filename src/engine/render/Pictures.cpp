@@ -44,9 +44,13 @@ SpriteFrame wholeOf(const Texture& file) {
 
 } // namespace
 
-void setContentScale(float scale) { cache.contentScale = scale; }
+void setContentScale(float scale) {
+    cache.contentScale = scale;
+}
 
-float contentScale() { return cache.contentScale; }
+float contentScale() {
+    return cache.contentScale;
+}
 
 void loadAtlas(std::string_view plistName) {
     if (cache.atlases.contains(plistName))
@@ -88,7 +92,9 @@ const SpriteFrame& get(std::string_view name) {
     return cache.looseFrames.emplace(name, wholeOf(texture(path))).first->second;
 }
 
-Texture& texture(const std::string& path) { return cache.textures.try_emplace(path, path).first->second; }
+Texture& texture(const std::string& path) {
+    return cache.textures.try_emplace(path, path).first->second;
+}
 
 const SpriteFrame& white() {
     static const Texture pixel{Image{1, 1, {255, 255, 255, 255}}};
@@ -96,6 +102,8 @@ const SpriteFrame& white() {
     return frame;
 }
 
-void clear() { cache = {}; }
+void clear() {
+    cache = {};
+}
 
 } // namespace torvane::pictures

@@ -89,16 +89,19 @@ std::map<std::string, int> floatUniformsOf(GLuint program) {
 void premultiply(Image& image) {
     for (std::size_t i = 0; i < image.pixels.size(); i += 4)
         for (std::size_t channel = i; channel < i + 3; ++channel)
-            image.pixels[channel] = static_cast<std::uint8_t>((image.pixels[channel] * image.pixels[i + 3] + 127) / 255);
+            image.pixels[channel] =
+                static_cast<std::uint8_t>((image.pixels[channel] * image.pixels[i + 3] + 127) / 255);
 }
 
 void uploadBound(const Texture& texture) {
     Image image = texture.loadPixels();
     premultiply(image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
 
     // OpenGL ES 2 promises mipmaps only for sides that are powers of two.
-    const bool mipmapped = texture.mipmapped && std::has_single_bit<unsigned>(image.width) && std::has_single_bit<unsigned>(image.height);
+    const bool mipmapped =
+        texture.mipmapped && std::has_single_bit<unsigned>(image.width) && std::has_single_bit<unsigned>(image.height);
     if (mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
@@ -115,7 +118,9 @@ void drawTriangles(const std::vector<Vertex>& vertices) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
-GLint whole(float pixels) { return static_cast<GLint>(std::lround(pixels)); }
+GLint whole(float pixels) {
+    return static_cast<GLint>(std::lround(pixels));
+}
 
 } // namespace
 
@@ -150,14 +155,17 @@ void Renderer::render(const DrawList& list, const Rect& viewport) {
     evictIdleTextures();
 }
 
-void Renderer::finish() { glFinish(); }
+void Renderer::finish() {
+    glFinish();
+}
 
 Image Renderer::readPixels(const Rect& viewport) {
     Image image{whole(viewport.width), whole(viewport.height)};
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
     image.pixels.resize(rowBytes * image.height);
     for (int row = 0; row < image.height; ++row)
-        glReadPixels(whole(viewport.x), whole(viewport.maxY()) - 1 - row, image.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &image.pixels[row * rowBytes]);
+        glReadPixels(whole(viewport.x), whole(viewport.maxY()) - 1 - row, image.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &image.pixels[row * rowBytes]);
     return image;
 }
 
@@ -192,7 +200,8 @@ void Renderer::bindTexture(const Texture& texture) {
 
 void Renderer::evictIdleTextures() {
     while (uploadedBytes > textureBudget) {
-        const auto oldest = std::ranges::min_element(uploads, {}, [](const auto& entry) { return entry.second.lastUsed; });
+        const auto oldest =
+            std::ranges::min_element(uploads, {}, [](const auto& entry) { return entry.second.lastUsed; });
         if (frame - oldest->second.lastUsed < framesBeforeIdle)
             return;
         glDeleteTextures(1, &oldest->second.handle);

@@ -18,11 +18,17 @@ std::uint64_t arrivals = 0;
 
 // --- Life
 
-Node::Census::Census() { ++nodesAlive; }
+Node::Census::Census() {
+    ++nodesAlive;
+}
 
-Node::Census::~Census() { --nodesAlive; }
+Node::Census::~Census() {
+    --nodesAlive;
+}
 
-int Node::countAlive() { return nodesAlive; }
+int Node::countAlive() {
+    return nodesAlive;
+}
 
 Node::~Node() {
     const std::vector<Ref<Node>> orphans = std::exchange(children, {});
@@ -194,7 +200,8 @@ Rect Node::getBoundingBox() const {
 
 bool Node::containsWorldPoint(Vec2 world) const {
     const auto inverse = getNodeToWorldTransform().inverse();
-    return inverse && contentSize.width > 0 && contentSize.height > 0 && Rect{{}, contentSize}.contains(inverse->apply(world));
+    return inverse && contentSize.width > 0 && contentSize.height > 0 &&
+           Rect{{}, contentSize}.contains(inverse->apply(world));
 }
 
 // --- Look
@@ -214,9 +221,13 @@ ColorF Node::cascade(const ColorF& displayed) const {
     return passed;
 }
 
-Shader* Node::getShader() const { return shader; }
+Shader* Node::getShader() const {
+    return shader;
+}
 
-void Node::setShader(Shader* look) { shader = look; }
+void Node::setShader(Shader* look) {
+    shader = look;
+}
 
 // --- Actions
 
@@ -244,7 +255,8 @@ int Node::countRunningActions() const {
 }
 
 void Node::stopAction(Action* action) {
-    const auto found = std::ranges::find_if(runningActions, [action](const RunningAction* running) { return running->action == action; });
+    const auto found = std::ranges::find_if(
+        runningActions, [action](const RunningAction* running) { return running->action == action; });
     if (found != runningActions.end())
         director().actionRunner().halt(*this, *found, Halt::stopped);
 }

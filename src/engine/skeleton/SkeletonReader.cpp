@@ -166,7 +166,8 @@ BonePose SkeletonReader::readPose(const Value& placed) const {
 SkeletonAnimation SkeletonReader::readAnimation(const std::string& name, const Value& json) const {
     SkeletonAnimation animation;
     animation.name = name;
-    const auto readTimelines = [&](std::string_view group, const Indices& indices, std::span<const TimelineKind> kinds) {
+    const auto readTimelines = [&](std::string_view group, const Indices& indices,
+                                   std::span<const TimelineKind> kinds) {
         for (const auto& [target, timelines] : optionalMap(json, group))
             for (const auto& [kind, keys] : timelines.asMap())
                 animation.timelines.push_back(
