@@ -3,6 +3,13 @@
 
 #include <cstdlib>
 
+#ifdef __SANITIZE_ADDRESS__
+// The session-bus library, which SDL opens on a desktop, keeps a buffer until its own shutdown, which SDL never calls.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     using namespace torvane;
 
