@@ -82,8 +82,8 @@ public:
 
     ActionPtr reverse() const override {
         std::vector<IntervalPtr> backwards;
-        for (const Member& member : std::views::reverse(members))
-            backwards.push_back(member.reversed());
+        for (auto member = members.rbegin(); member != members.rend(); ++member)
+            backwards.push_back(member->reversed());
         return sequence(backwards);
     }
 

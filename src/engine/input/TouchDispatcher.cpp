@@ -34,9 +34,8 @@ bool TouchDispatcher::Claim::isAwake() const {
 }
 
 void TouchDispatcher::push(TouchPhase phase, int finger, Vec2 location) {
-    const auto newestFirst = std::views::reverse(queue);
-    const auto previous = std::ranges::find(newestFirst, finger, &Input::finger);
-    if (phase == TouchPhase::moved && previous != newestFirst.end() && previous->phase == TouchPhase::moved)
+    const auto previous = std::ranges::find(queue.rbegin(), queue.rend(), finger, &Input::finger);
+    if (phase == TouchPhase::moved && previous != queue.rend() && previous->phase == TouchPhase::moved)
         previous->location = location;
     else
         queue.push_back({phase, finger, location});

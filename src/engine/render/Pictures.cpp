@@ -1,5 +1,6 @@
 #include "engine/render/Pictures.h"
 
+#include "engine/base/AssetError.h"
 #include "engine/files/Files.h"
 #include "engine/files/Plist.h"
 #include "engine/render/Texture.h"
@@ -66,9 +67,15 @@ void loadAtlas(std::string_view plistName) {
 
 void addAtlas(const Value& atlas, const std::string& folder) {
     for (const Value& page : atlas["pages"].asList()) {
-        const Texture& pageTexture = texture(folder + "/" + page["texture"].asString());
+        const Value& pageFile = page["texture"];
+        const Texture* pageTexture = nullptr;
+        try {
+            pageTexture = &texture(folder + "/" + pageFile.asString());
+        } catch (const AssetError& error) {
+            pageFile.fail(error.what());
+        }
         for (const auto& [name, entry] : page["frames"].asMap())
-            cache.atlasFrames.emplace(name, readFrame(entry, pageTexture));
+            cache.atlasFrames.emplace(name, readFrame(entry, *pageTexture));
     }
 }
 
