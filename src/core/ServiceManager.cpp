@@ -26,6 +26,12 @@ ServiceManager::ServiceManager(Platform& platform)
 }
 
 ServiceManager::~ServiceManager() {
+    // In the order in which they were made.
+    adsManager.reset();
+    analysisManager.reset();
+    audioManager.reset();
+    sqlManager.reset();
+    jsonReader.reset();
     GPGSdk::ReleaseServices();
     instance = nullptr;
 }
