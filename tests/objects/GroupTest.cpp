@@ -185,14 +185,23 @@ TEST_F(GroupTest, GroupsSurviveTheirMembersDyingInAnyOrder) {
 }
 
 TEST_F(GroupTest, GroupsSurviveTheEndOfTheLevel) {
-    // Their managers, added first, are freed before the members.
-    addSnake(5);
-    queue->setName("replaced");
-    addSwarm(5);
-    director().replaceScene(Scene::create());
-    tick();
-    EXPECT_FALSE(queue);
-    EXPECT_FALSE(swarm);
+    // Their managers, added first, are freed before the members, of which some may have died already.
+    for (const int deaths : {0, 1, 3}) {
+        members.clear();
+        addSnake(5);
+        queue->setName("replaced");
+        addSwarm(5);
+        for (int i = 0; i < deaths; ++i) {
+            members[4 - i]->removeFromParent();
+            members[9 - i]->removeFromParent();
+        }
+        director().replaceScene(Scene::create());
+        tick();
+        EXPECT_FALSE(queue) << deaths;
+        EXPECT_FALSE(swarm) << deaths;
+        EXPECT_TRUE(std::ranges::none_of(members, [](const WeakRef<Probe>& part) { return part; })) << deaths;
+        buildLevel();
+    }
 }
 
 } // namespace

@@ -38,7 +38,10 @@ void Probe::EndContact(GameObject* other, b2Contact*) {
 ObjectFixture::ObjectFixture() {
     game().preloadGame();
     game().physicsBodies["shapes"] = parseJson(shapes, "shapes");
+    buildLevel();
+}
 
+void ObjectFixture::buildLevel() {
     Node* level = scene()->addChild(Node::create(), stage::gameLayerName);
     level->addChild(Node::create(), stage::flockName)->setPosition(flockPlace);
     Node* entities = level->addChild(Node::create(), stage::entitiesName);

@@ -35,6 +35,9 @@ protected:
 
     ObjectFixture();
 
+    /// Fills the running scene with the level's empty layers.
+    void buildLevel();
+
     /// Puts a probe with this definition among the enemies, heading left.
     Probe* addProbe(std::string_view definitionJson, Vec2 place, float heading = pi);
     static void stepWorld();
