@@ -15,6 +15,7 @@
 #include "objects/SwarmManager.h"
 #include "support/GameFixture.h"
 
+#include <algorithm>
 #include <map>
 
 namespace torvane {
@@ -139,6 +140,18 @@ TEST_F(EnemiesTest, AnEnemyStandsInItsLayerAndGroupBeforeItGetsItsBody) {
     EXPECT_TRUE(isNear(tip.worldPosition, {2448, 826}));
     EXPECT_EQ(tip.spawnId, 1);
     EXPECT_EQ(factory.entries[2].spawnId, 2);
+}
+
+TEST_F(EnemiesTest, TheLayersOfTheKindsStackInTheOrderOfTheirNamesWithTheBulkiestBehind) {
+    startLevel(82);
+    std::map<int, std::vector<std::string>> namesByDepth;
+    for (const Node* layer : enemies->getChildren())
+        namesByDepth[layer->getLocalZOrder()].push_back(layer->getName());
+
+    EXPECT_EQ(namesByDepth[-1], (std::vector<std::string>{"seaBoss", "seaBossFinal", "whale"}));
+    EXPECT_EQ(namesByDepth[0].size() + 3, game().enemyDefinitions.size());
+    EXPECT_TRUE(std::ranges::is_sorted(namesByDepth[0]));
+    EXPECT_EQ(namesByDepth.size(), 2u);
 }
 
 TEST_F(EnemiesTest, AKindWithoutADefinitionIsReported) {

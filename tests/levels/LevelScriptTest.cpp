@@ -21,7 +21,8 @@ struct LevelFigures {
     int goldBars;
 };
 
-// The designed figures, worked out apart from the scripts. Those of levels 61 to 80 hold for seed 1.
+// The designed figures, worked out apart from the scripts. The lengths and heads of levels 61 to 80 hold for seed 1;
+// their groups, one for each draw of the filler and each fixed formation, hold for any seed.
 constexpr LevelFigures designed[] = {{1, 44.5f, 30, 20, 0},
                                      {2, 42, 120, 15, 3},
                                      {3, 59, 43, 13, 0},
@@ -119,6 +120,36 @@ TEST(LevelScript, EveryLevelHasItsDesignedLengthAndHeadCount) {
         EXPECT_EQ(std::ssize(script.getGroupCounts()), figures.groups);
         EXPECT_EQ(std::ranges::count_if(script.getGroupCounts(), [](int kills) { return kills > 0; }),
                   figures.goldBars);
+    }
+}
+
+TEST(LevelScript, TheFillerOfAnUnderSeaLevelDrawsAsManyGroupsWhateverTheSeed) {
+    for (const LevelFigures& figures : designed) {
+        if (figures.level < 61 || figures.level > 80)
+            continue;
+        for (unsigned seed : {2u, 3u})
+            EXPECT_EQ(std::ssize(build(figures.level, seed).getGroupCounts()), figures.groups)
+                << "level " << figures.level << ", seed " << seed;
+    }
+}
+
+TEST(LevelScript, WavesThatNoLevelPlaysHaveTheirDesignedLengthAndHeadCount) {
+    struct WaveFigures {
+        void (WaveBuilder::*wave)(float);
+        float seconds; // After the wave's delay.
+        int heads;
+    };
+    constexpr WaveFigures unplayed[] = {{&WaveBuilder::addSingleCrows, 92.8f, 106},
+                                        {&WaveBuilder::addWaveShooterCrow, 32.5f, 26},
+                                        {&WaveBuilder::addFastSnake, 8, 42},
+                                        {&WaveBuilder::addWaveHedgehogAndAligator, 2, 3},
+                                        {&WaveBuilder::addWaveGorillaAndSnakeLong, 16, 62}};
+    for (const WaveFigures& figures : unplayed) {
+        SCOPED_TRACE(testing::Message() << "wave " << &figures - unplayed);
+        WaveBuilder script(view);
+        (script.*figures.wave)(1);
+        EXPECT_NEAR(script.getDuration(), 1 + figures.seconds, 0.01f);
+        EXPECT_EQ(std::ranges::count(listArrivals(script), true, &Arrival::isVisible), figures.heads);
     }
 }
 
