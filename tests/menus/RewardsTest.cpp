@@ -96,6 +96,17 @@ TEST_F(RewardsTest, ItComesOnceADayFromTheTenthWinOn) {
     EXPECT_NE(openDailyReward(), nullptr);
 }
 
+TEST_F(RewardsTest, TheDailyRewardFitsOnEveryScreenShape) {
+    for (const Size frame : {Size{1024, 768}, Size{1600, 720}}) {
+        director().setFrameSize(frame);
+        now += secondsPerDay;
+        RewardMessage* reward = openDailyReward();
+        ASSERT_NE(reward, nullptr);
+        run(1);
+        EXPECT_TRUE(fitsOnScreen(*reward)) << frame.width << "x" << frame.height;
+    }
+}
+
 TEST_F(RewardsTest, TheDealDiffersAfterARestartAndItsCoinsGrowWithTheZones) {
     std::set<std::vector<RewardType>> orders;
     for (const auto& [zone, coins] : {std::pair{e_meadowZone, 4000}, {e_jungleZone, 8000}, {e_seaZone, 16000}}) {
