@@ -189,6 +189,19 @@ TEST_F(RewardsTest, AVideoPaysOnlyWhenFinishedAndOnlyIfItIsTheMaps) {
                                Wealth{2000, 0, 0, 0, 2, 0}, Wealth{2000, 0, 0, 0, 0, 2}));
 }
 
+TEST_F(RewardsTest, TheVideoPanelKeepsItsWatchButtonOnEveryScreenShape) {
+    for (const Size frame : {Size{1024, 768}, Size{1600, 720}}) {
+        director().setFrameSize(frame);
+        openMap();
+        map().showVideoMessage();
+        run(0.5f);
+        const Node* watch = panel<VideoMessage>()->getChildByName("watchButton");
+        EXPECT_GT(watch->convertToWorldSpace({}).y, 0) << frame.width << "x" << frame.height;
+        const Rect dimmed = inkBounds(screenshot());
+        EXPECT_GT(dimmed.width * dimmed.height, (visibleSize().width - 1) * (visibleSize().height - 1)) << "the veil";
+    }
+}
+
 TEST_F(RewardsTest, TheVideoPanelStartsOneVideoOrSaysWhyNot) {
     openMap();
     map().showVideoMessage();
