@@ -69,7 +69,9 @@ void LevelListNode::initList(int listedZone, std::vector<LevelTile*> buttons) {
     setCascadeOpacityEnabled(true);
     setOpacity(0);
     setScale(0);
-    runAction(parallel(fadeIn(panels::flightSeconds), scaleTo(panels::flightSeconds, panels::largeScale)));
+    // The map flies it to the middle while it grows; a very wide screen would cut off its ribbon.
+    const float scale = panels::fittingScale(panels::largeScale, panels::largePanelCenter());
+    runAction(parallel(fadeIn(panels::flightSeconds), scaleTo(panels::flightSeconds, scale)));
 }
 
 void LevelListNode::addPages(Size board) {

@@ -7,12 +7,19 @@
 #include "ui_kit/Buttons.h"
 #include "ui_kit/CoinParticle.h"
 
+#include <algorithm>
+
 namespace torvane::panels {
 namespace {
 
 constexpr Vec2 closePosition{460, 260};
 constexpr Color largeTitleColor{255, 217, 0};
 constexpr ColorF gold{1, 0.85f, 0, 1};
+/// How far the board of "panel.png" reaches above and below its middle, at scale 1: the ribbon, and the frame's shadow.
+constexpr float boardTop = 325;
+constexpr float boardBottom = 447;
+/// What a board that has been made smaller keeps clear of the screen's edges.
+constexpr float screenMargin = 20;
 
 /// The middle of the ribbon on a board of that size.
 Vec2 titlePosition(Size board) {
@@ -27,6 +34,11 @@ Node& screenLayer() {
 
 Vec2 largePanelCenter() {
     return visibleSize().center() + Vec2{30, 75};
+}
+
+float fittingScale(float fullScale, Vec2 center) {
+    const float room = visibleSize().height - screenMargin;
+    return std::min({fullScale, (room - center.y) / boardTop, (center.y - screenMargin) / boardBottom});
 }
 
 Size addPanel(Node& panel) {

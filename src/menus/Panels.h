@@ -27,6 +27,8 @@ inline constexpr Vec2 leftArrowPosition{-585, -100};
 Node& screenLayer();
 /// Where a large panel stands, so that its lopsided board looks centred.
 Vec2 largePanelCenter();
+/// At most `fullScale`, and smaller on a screen too low for a board standing at `center` of the layer.
+float fittingScale(float fullScale, Vec2 center);
 
 /// Adds the board, "panel", at the node's origin and gives its size.
 Size addPanel(Node& panel);

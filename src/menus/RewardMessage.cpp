@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Director.h"
 #include "menus/MenuEvents.h"
 #include "menus/Panels.h"
 #include "menus/RewardButton.h"
@@ -49,7 +50,7 @@ void RewardMessage::init(int rewardDay) {
     dealCards();
 
     setScale(0);
-    runAction(easeSineOut(scaleTo(1, panels::largeScale)));
+    runAction(easeSineOut(scaleTo(1, panels::fittingScale(panels::largeScale, visibleSize().center()))));
 }
 
 void RewardMessage::dealCards() {

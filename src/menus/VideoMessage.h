@@ -17,6 +17,7 @@ private:
     void addWatchButton();
     void addCloseButton();
     void addMessage(Size board);
+    void fitOnScreen(Node& veil);
     void answer(bool wantsVideo);
 
     ItemValue reward;

@@ -21,8 +21,6 @@ namespace torvane {
 namespace {
 
 constexpr float fullScale = 1.43f;
-/// From the shop's origin to the top of its ribbon, at scale 1.
-constexpr float ribbonTop = 325;
 
 constexpr ByLanguage<Vec2> inventoryPosition{{-270, 120}, {-470, 120}};
 constexpr Color inventoryShade{220, 220, 220};
@@ -41,11 +39,6 @@ constexpr float pageTurnSeconds = 0.5f;
 
 constexpr float firstHelpRowY = 100;
 constexpr float helpRowSpacing = 95;
-
-/// Smaller on a very wide screen, which would cut off the title and the close button.
-float fittingScale() {
-    return std::min(fullScale, (visibleSize().height - panels::largePanelCenter().y) / ribbonTop);
-}
 
 CoinParticle* chimeAndSparkle(Node& shop, const Node& label, int min, int max) {
     playSound("ching");
@@ -75,7 +68,7 @@ void ShopNode::init() {
     addHelpButton();
 
     setScale(0);
-    runAction(easeSineOut(scaleTo(panels::growSeconds, fittingScale())));
+    runAction(easeSineOut(scaleTo(panels::growSeconds, panels::fittingScale(fullScale, panels::largePanelCenter()))));
     showAllCards();
     scheduleUpdate();
 }

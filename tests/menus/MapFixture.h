@@ -6,6 +6,7 @@
 #include "menus/LevelTile.h"
 #include "menus/MainScene.h"
 #include "support/GameFixture.h"
+#include "support/Pixels.h"
 
 namespace torvane {
 
@@ -56,6 +57,21 @@ protected:
         run(settleSeconds);
     }
     static void press(const Node* owner, std::string_view button) { press(owner->getChildByName(button)); }
+
+    /// Whether the panel, drawn alone, keeps clear of the screen's edges: its ribbon and frame are whole.
+    static bool fitsOnScreen(Node& shown) {
+        std::vector<std::pair<Node*, bool>> hidden;
+        for (const Ref<Node>& child : map().getChildren())
+            if (child.get() != &shown) {
+                hidden.emplace_back(child.get(), child->isVisible());
+                child->setVisible(false);
+            }
+        const Rect ink = inkBounds(screenshot());
+        for (const auto& [child, wasVisible] : hidden)
+            child->setVisible(wasVisible);
+        const Size view = visibleSize();
+        return ink.x > 0 && ink.y > 0 && ink.maxX() < view.width && ink.maxY() < view.height;
+    }
 
     /// Whether a tap on the first zone gets through and opens its list.
     static bool mapAnswers() {

@@ -168,6 +168,7 @@ TEST_F(MapTest, EveryZoneOpensItsOwnListOnEveryScreenShape) {
             ASSERT_NE(list(), nullptr) << "zone " << zone;
             const auto& buttons = list()->getLevelButtons();
             EXPECT_EQ(std::pair(buttons[0]->getLevel(), buttons.size()), firstLevelAndCount[zone]);
+            EXPECT_TRUE(fitsOnScreen(*list())) << "zone " << zone << " on " << frame.width << "x" << frame.height;
             press(list()->getCloseButton());
         }
     }

@@ -96,6 +96,17 @@ TEST_F(RewardsTest, ItComesOnceADayFromTheTenthWinOn) {
     EXPECT_NE(openDailyReward(), nullptr);
 }
 
+TEST_F(RewardsTest, TheDailyRewardFitsOnEveryScreenShape) {
+    for (const Size frame : {Size{1024, 768}, Size{1600, 720}}) {
+        director().setFrameSize(frame);
+        now += secondsPerDay;
+        RewardMessage* reward = openDailyReward();
+        ASSERT_NE(reward, nullptr);
+        run(1);
+        EXPECT_TRUE(fitsOnScreen(*reward)) << frame.width << "x" << frame.height;
+    }
+}
+
 TEST_F(RewardsTest, TheDealDiffersAfterARestartAndItsCoinsGrowWithTheZones) {
     std::set<std::vector<RewardType>> orders;
     for (const auto& [zone, coins] : {std::pair{e_meadowZone, 4000}, {e_jungleZone, 8000}, {e_seaZone, 16000}}) {
@@ -176,6 +187,19 @@ TEST_F(RewardsTest, AVideoPaysOnlyWhenFinishedAndOnlyIfItIsTheMaps) {
     EXPECT_THAT(savedWealth(),
                 testing::AnyOf(Wealth{2000, 1, 0, 0, 0, 0}, Wealth{2000, 0, 1, 0, 0, 0}, Wealth{2000, 0, 0, 1, 0, 0},
                                Wealth{2000, 0, 0, 0, 2, 0}, Wealth{2000, 0, 0, 0, 0, 2}));
+}
+
+TEST_F(RewardsTest, TheVideoPanelKeepsItsWatchButtonOnEveryScreenShape) {
+    for (const Size frame : {Size{1024, 768}, Size{1600, 720}}) {
+        director().setFrameSize(frame);
+        openMap();
+        map().showVideoMessage();
+        run(0.5f);
+        const Node* watch = panel<VideoMessage>()->getChildByName("watchButton");
+        EXPECT_GT(watch->convertToWorldSpace({}).y, 0) << frame.width << "x" << frame.height;
+        const Rect dimmed = inkBounds(screenshot());
+        EXPECT_GT(dimmed.width * dimmed.height, (visibleSize().width - 1) * (visibleSize().height - 1)) << "the veil";
+    }
 }
 
 TEST_F(RewardsTest, TheVideoPanelStartsOneVideoOrSaysWhyNot) {
