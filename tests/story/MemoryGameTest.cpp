@@ -129,13 +129,23 @@ TEST_F(MemoryGame, TilesFillTheBoardInCentredColumns) {
     EXPECT_NEAR(tiles.front()->getParent()->getBoundingBox().width, 404.6f, 0.01f);
 }
 
-TEST_F(MemoryGame, AWideScreenShowsTheWholeBoardBelowTheTries) {
-    director().setFrameSize({2000, 900});
-    start(4);
-    const auto& tiles = getGameScene()->getTiles();
-    const Rect top = tiles.back()->getParent()->getBoundingBox();
-    EXPECT_GT(tiles.front()->getParent()->getBoundingBox().y, 0);
-    EXPECT_LT(top.y + top.height, getGameScene()->getChildByName("triesTitleLabel")->getBoundingBox().y);
+TEST_F(MemoryGame, EveryScreenShowsTheWholeBoardBelowTheTries) {
+    for (const Size frame : {Size{2000, 900}, Size{1280, 720}, Size{1024, 768}}) {
+        SCOPED_TRACE(frame.width);
+        director().setFrameSize(frame);
+        for (const int level : {4, 5}) {
+            start(level);
+            const auto& tiles = getGameScene()->getTiles();
+            const Rect bottomLeft = tiles.front()->getParent()->getBoundingBox();
+            const Rect topRight = tiles.back()->getParent()->getBoundingBox();
+            EXPECT_GT(bottomLeft.x, 0) << level;
+            EXPECT_GT(bottomLeft.y, 0) << level;
+            EXPECT_LT(topRight.x + topRight.width, visibleSize().width) << level;
+            EXPECT_LT(topRight.y + topRight.height,
+                      getGameScene()->getChildByName("triesTitleLabel")->getBoundingBox().y)
+                << level;
+        }
+    }
 }
 
 TEST_F(MemoryGame, AMismatchShowsBothAvatarsAndHidesThemAgain) {

@@ -130,9 +130,12 @@ void MemoryScene::layOutTiles() {
     radioButtonGroup->setSelectHandler([this](int index) { selectTile(*tiles.at(index - 1)); });
     listen(events::emptySelectedMemoryButton, [this] { radioButtonGroup->selectSilently(placeholderIndex); });
 
-    // A screen wider than 16:9 is lower than the design, and would cut off the bottom row.
-    const float fit = std::min(1.0f, visibleSize().height / designHeight);
-    const float pitch = fit * (boardHeight - gap) / static_cast<float>(rows);
+    // A screen wider than 16:9 is lower than the design, and would cut off the bottom row. The widest board is wider
+    // than any screen, and would cut off its outer columns.
+    const float designPitch = (boardHeight - gap) / static_cast<float>(rows);
+    const float boardWidth = designPitch * static_cast<float>(columns) + gap;
+    const float fit = std::min({1.0f, visibleSize().height / designHeight, visibleSize().width / boardWidth});
+    const float pitch = fit * designPitch;
     const float side = pitch - fit * gap;
     const Vec2 first = visibleSize().center() +
                        Vec2{-pitch * static_cast<float>(columns - 1) / 2, fit * (gap - designHeight / 2) + side / 2};
