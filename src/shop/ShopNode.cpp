@@ -204,7 +204,7 @@ void ShopNode::addHelpButton() {
 void ShopNode::showHelp() {
     MessageNode* help = getParent()->addChild(MessageNode::createWithMessage(""));
     help->setTitle(game().getText("info_title"));
-    help->setScale(1.3f);
+    help->setScaleWithinScreen(1.3f);
     help->setPosition(visibleSize().center());
     addPowerUpHelp(*help, firstHelpRowY, helpRowSpacing);
 }

@@ -63,7 +63,7 @@ void UpgradeScene::addTookanInfoButton() {
 void UpgradeScene::runTookanInfoButtonAction() {
     MessageNode* info =
         showMessage(MessageNode::createWithMessage(game().getText("tookan_info_" + getShownTookanName())));
-    info->setScale(1.3f);
+    info->setScaleWithinScreen(1.3f);
     info->setTitle(game().getText("tookan_info_title"));
     info->messageLabel->setFontSize(55);
     info->messageLabel->setPositionY(info->messageLabel->getPositionY() - 30);

@@ -2,10 +2,13 @@
 
 #include "core/Game.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "objects/SlowMotionAction.h"
 #include "ui_kit/Buttons.h"
 #include "ui_kit/Localized.h"
+
+#include <algorithm>
 
 namespace torvane {
 namespace {
@@ -18,6 +21,9 @@ constexpr float closeScale = 0.78f;
 constexpr float messageY = -50;
 /// By how much the message's box is smaller than the panel's picture.
 constexpr Size messageMargins{600, 200};
+
+/// From the panel's centre down to the lower edge of its frame, the farther edge. The picture is bare beyond it.
+constexpr float frameReach = 450;
 
 constexpr float questionLift = 100;
 constexpr float answerY = -160;
@@ -80,6 +86,10 @@ void MessageNode::answer(Event<> event) {
         if (auto* button = getChildByName<Button>(buttonName))
             button->setTouchEnabled(false);
     fadeAndRemove();
+}
+
+void MessageNode::setScaleWithinScreen(float scale) {
+    setScale(std::min(scale, visibleSize().height / 2 / frameReach));
 }
 
 void MessageNode::setTitle(std::string_view title) {

@@ -26,6 +26,8 @@ public:
     void setTitle(std::string_view title);
     /// Runs at real speed, also in slow motion.
     void fadeAndRemove();
+    /// Grows the panel to that scale, or less on a screen too low for its frame. It stays centred on its origin.
+    void setScaleWithinScreen(float scale);
 
     Label* messageLabel = nullptr;
     /// The axis of the message and of the yes and no buttons.

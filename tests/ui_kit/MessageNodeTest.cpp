@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "support/GameFixture.h"
+#include "support/Pixels.h"
 #include "ui_kit/Buttons.h"
 #include "ui_kit/PersianLabel.h"
 #include "ui_kit/VideoOffer.h"
@@ -91,6 +92,20 @@ TEST_F(MessageNodeTest, IsBuiltForTheLanguageAndTheForm) {
     EXPECT_EQ(button("yesButton"), nullptr);
     EXPECT_EQ(panel->messageLabel->getPosition(), Vec2(-25, -50));
     EXPECT_EQ(panel->messageLabel->getHorizontalAlignment(), HAlign::right);
+}
+
+TEST_F(MessageNodeTest, AnEnlargedPanelKeepsItsFrameOnALowScreen) {
+    for (const Size frame : {Size{1024, 768}, Size{1280, 720}, Size{2000, 900}}) {
+        director().setFrameSize(frame);
+        ask();
+        panel->setScaleWithinScreen(1.3f);
+        run(0.5f);
+        const Rect ink = inkBounds(screenshot());
+        EXPECT_GT(ink.y, 0) << frame.width;
+        EXPECT_LT(ink.y + ink.height, visibleSize().height) << frame.width;
+        EXPECT_EQ(panel->getScale() == 1.3f, frame.width == 1024);
+        panel->removeFromParent();
+    }
 }
 
 class VideoOfferTest : public GameFixture {
