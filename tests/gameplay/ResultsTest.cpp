@@ -183,6 +183,37 @@ TEST_F(ResultsTest, RetryStartsAfreshAtFullSpeedAndLeavesNothingBehind) {
     EXPECT_EQ(stored("totalNumberOfGames"), 4);
 }
 
+TEST_F(ResultsTest, EveryWayBackToTheMapLeavesNothingOfTheLevelBehind) {
+    const auto onTheMap = [] {
+        run(2);
+        EXPECT_EQ(runningScreen(), Screen::map);
+        return std::pair{Node::countAlive(), PhysicsBody::countAlive()};
+    };
+    const auto playAWhile = [] {
+        startLevel(squadLevel);
+        dispatch(events::powerUpAcquired, PowerUpCode::e_invulnerable);
+        holdTrigger();
+        run(6);
+        releaseTrigger();
+        slowTimeDown();
+    };
+    open(Screen::map);
+    const auto fresh = onTheMap(); // its zones are bodies too
+
+    playAWhile();
+    press(hud().getPauseButton());
+    press(hud().getResumeButton());
+    press(hud().getPauseButton());
+    press(hud().getReturnButton());
+    EXPECT_EQ(onTheMap(), fresh) << "from the pause";
+
+    playAWhile();
+    for (int index = 0; index < 3; ++index)
+        kill(bird(index));
+    press(hud().getReturnButton());
+    EXPECT_EQ(onTheMap(), fresh) << "from the lose screen";
+}
+
 TEST_F(ResultsTest, LeavingFromThePauseKeepsTheCoins) {
     startEmptyLevel();
     catchCoins(30);

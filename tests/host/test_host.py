@@ -3,6 +3,7 @@
 import contextlib
 import os
 import sqlite3
+import struct
 import subprocess
 import tempfile
 import time
@@ -13,14 +14,39 @@ PROGRAM = os.environ["TORVANE_PROGRAM"]
 PATIENCE = 120
 
 
-def wait_for(look):
-    deadline = time.monotonic() + PATIENCE
+def is_green(colour):
+    red, green, blue = colour
+    return green > red + 40 and green > blue + 40
+
+
+def is_red(colour):
+    red, green, blue = colour
+    return red > green + 70 and red > blue + 70
+
+
+def is_blue(colour):
+    red, green, blue = colour
+    return blue > red + 80 and blue > green + 20
+
+
+def is_yellow(colour):
+    red, green, blue = colour
+    return red > 180 and green > 140 and blue < 90
+
+
+def is_health(colour):
+    red, green, blue = colour
+    return green > 180 and red < 70 and blue < 70
+
+
+def wait_for(look, seconds=PATIENCE):
+    deadline = time.monotonic() + seconds
     while not (seen := look()) and time.monotonic() < deadline:
         time.sleep(0.1)
     return seen
 
 
-class HostTest(unittest.TestCase):
+class HostCase(unittest.TestCase):
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.environment = {
@@ -42,6 +68,8 @@ class HostTest(unittest.TestCase):
             finally:
                 process.terminate()
 
+
+class HostTest(HostCase):
     def test_a_bad_option_gets_one_line_and_status_2(self):
         for options in (["--colour"], ["--size", "wide"], ["--size", "0x0"], ["--language", "de"], ["--ads"]):
             with self.subTest(options):
@@ -65,3 +93,144 @@ class HostTest(unittest.TestCase):
         self.assertEqual(log.count("No sound device"), 1, log)
         with contextlib.closing(sqlite3.connect(self.home / ".local/share/torvane/MyDatabase.db3")) as save:
             self.assertEqual(save.execute("SELECT _value FROM Master WHERE _id = 'currentLanguage'").fetchone(), ("1",))
+
+
+class Screen:
+    """The display as Xvfb keeps it in its frame-buffer file, seen through a window."""
+
+    def __init__(self, file, window_origin, window_size):
+        self.file, self.origin, self.size = file, window_origin, window_size
+
+    def grab(self):
+        data = self.file.read_bytes()
+        fields = struct.unpack(">25I", data[:100])
+        header_size, bytes_per_line, colours = fields[0], fields[12], fields[19]
+        start = header_size + colours * 12
+        return lambda x, y: tuple(
+            data[start + (self.origin[1] + y) * bytes_per_line + (self.origin[0] + x) * 4 + byte] for byte in (2, 1, 0)
+        )
+
+    def shows(self, *looks):
+        """Whether each (x, y, test) holds for a colour near that point of the window: a button's middle may be text."""
+        pixel = self.grab()
+        near = range(-8, 9, 2)
+        return all(any(test(pixel(x + dx, y + dy)) for dx in near for dy in near) for x, y, test in looks)
+
+    def health_bar_height(self):
+        """The row of the flying bird's health bar, found in the left part of the window."""
+        pixel = self.grab()
+        width, height = self.size
+        rows = [y for y in range(height) if sum(is_health(pixel(x, y)) for x in range(0, width * 3 // 5, 2)) >= 10]
+        return sum(rows) / len(rows) if rows else None
+
+
+class PlayTest(HostCase):
+    """Level 4 played in the real window with keys and clicks, by someone who has won the first three levels."""
+
+    # Where things are in a window of 640 x 360.
+    INTRO_SKIP = (597, 22)
+    MEADOW = (90, 200)
+    LEVEL_4 = (396, 135)
+    GO = (608, 335)
+    PAUSE = (29, 35)
+    QUIT = (25, 25)
+    LESSON_OK = (313, 253)
+    MAP_BUTTON = (204, 256)
+
+    def setUp(self):
+        super().setUp()
+        self.save = self.home / "save"
+        self.save.mkdir()
+        rows = {
+            "version": 4,
+            "stars": 9,
+            "currentTutorialLevel": 3,
+            "lastWonLevelZone0": 2,
+            "hasShownIntro": 1,
+            "isMainFirstTime": 0,
+            "isUpgradeFirstTime": 0,
+            "lastUpgradedStatTutorial": 3,
+        }
+        rows.update({f"levelStarStat-{level}-{star}": 1 for level in range(3) for star in range(3)})
+        with contextlib.closing(sqlite3.connect(self.save / "MyDatabase.db3")) as save, save:
+            save.execute("CREATE TABLE Master (_id TEXT PRIMARY KEY, _value TEXT)")
+            save.executemany("INSERT INTO Master VALUES (?, ?)", [(key, str(value)) for key, value in rows.items()])
+
+        frames = self.home / "frames"
+        frames.mkdir()
+        command = ("Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-fbdir", str(frames))
+        display = self.enterContext(self.running(*command))
+        self.environment["DISPLAY"] = ":" + display.stdout.readline().strip()
+        self.game = self.enterContext(self.running(PROGRAM, "--size", "640x360", "--save-dir", str(self.save)))
+        self.window = wait_for(lambda: self.run_command("xdotool", "search", "--name", "^Torvane Skirmish$").stdout)
+        self.window = self.window.strip()
+        geometry = self.run_command("xdotool", "getwindowgeometry", "--shell", self.window).stdout
+        place = dict(line.split("=") for line in geometry.split())
+        self.screen = Screen(frames / "Xvfb_screen0", (int(place["X"]), int(place["Y"])), (640, 360))
+
+    def xdotool(self, *arguments):
+        self.assertEqual(self.run_command("xdotool", *arguments).returncode, 0)
+
+    def click(self, place):
+        self.xdotool("mousemove", "--window", self.window, *map(str, place), "click", "1")
+
+    def hold(self, key, seconds):
+        self.xdotool("keydown", key)
+        time.sleep(seconds)
+        self.xdotool("keyup", key)
+
+    def click_until(self, place, *looks):
+        """Clicks there now and then until the window shows what the click leads to."""
+
+        def clicked():
+            self.click(place)
+            return wait_for(lambda: self.screen.shows(*looks), 2)
+
+        self.assertTrue(wait_for(clicked), looks)
+
+    def test_the_bird_steers_fires_and_learns_to_switch_birds(self):
+        self.assertTrue(wait_for(lambda: self.screen.shows((*self.INTRO_SKIP, is_green))))
+        self.click_until(self.INTRO_SKIP, (*self.QUIT, is_red))
+        self.click_until(self.MEADOW, (*self.LEVEL_4, is_blue))
+        self.click_until(self.LEVEL_4, (*self.GO, is_green))
+        self.click_until(self.GO, (*self.PAUSE, is_yellow))
+
+        # The lesson: lift the steering finger, pick the second bird, and put the finger back.
+        self.assertTrue(wait_for(lambda: self.screen.health_bar_height()))
+        self.hold("shift", 0.3)
+        self.assertTrue(wait_for(lambda: self.screen.shows((*self.LESSON_OK, is_green))))
+        time.sleep(1)
+        self.click(self.LESSON_OK)
+        time.sleep(2)
+        self.xdotool("key", "2")
+        time.sleep(1)
+        self.hold("Right", 0.2)
+
+        self.xdotool("keydown", "space")
+        # The bar would leave the window with the bird at the very top.
+        for key, seconds, rises in (("Up", 0.3, True), ("Down", 0.6, False), ("Up", 0.3, True)):
+            before = self.screen.health_bar_height()
+            self.hold(key, seconds)
+            after = self.screen.health_bar_height()
+            self.assertTrue(before and after, "the health bar is in sight")
+            self.assertEqual(after < before, rises, key)
+        # The enemies come once the lesson has shown the finger going back.
+        for _ in range(12):
+            self.hold("Down", 0.2)
+            time.sleep(1)
+            self.hold("Up", 0.2)
+            time.sleep(1)
+        self.xdotool("keyup", "space")
+
+        self.xdotool("key", "Escape")
+        self.assertTrue(wait_for(lambda: self.screen.shows((*self.MAP_BUTTON, is_yellow))))
+        self.click(self.MAP_BUTTON)
+        time.sleep(2)
+        self.game.terminate()
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+
+        with contextlib.closing(sqlite3.connect(self.save / "MyDatabase.db3")) as save:
+            stored = dict(save.execute("SELECT _id, _value FROM Master"))
+        self.assertEqual(stored["totalNumberOfGames"], "1")
+        self.assertGreater(int(stored["enemyCoins"]), 0, "the bird shot the enemies that the lesson held back")
+        self.assertEqual(stored["coins"], stored["enemyCoins"])

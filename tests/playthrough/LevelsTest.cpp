@@ -1,4 +1,8 @@
+#include "core/GameTypes.h"
 #include "playthrough/DriveFixture.h"
+#include "support/SaveFile.h"
+
+#include <fmt/format.h>
 
 namespace torvane {
 namespace {
@@ -15,6 +19,41 @@ TEST_P(EveryLevel, ReachesItsWinScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Playthrough, EveryLevel, testing::Range(1, 82), testing::PrintToStringParamName());
+
+using FirstLevels = DriveFixture;
+
+// Every bird flies in the first ten levels, and four of them teach something that must be done before they go on.
+TEST_F(FirstLevels, AreWonOneAfterAnotherByTouchesAloneAndTheSaveKeepsTheirStarsAndCoins) {
+    const std::string saveDir = temporaryFolder.string();
+    std::vector<int> stars;
+    int coinsCaught = 0;
+    for (int level = 1; level <= 10; ++level) {
+        const Report report = drive({"--level", std::to_string(level), "--save-dir", saveDir});
+        ASSERT_EQ(report.outcome, "won") << "level " << level;
+        EXPECT_GT(report.coins, 0) << "level " << level;
+        stars.push_back(report.stars);
+        coinsCaught += report.coins;
+    }
+
+    const Rows record = readRows(temporaryFolder / "MyDatabase.db3");
+    const auto number = [&record](const std::string& key) { return std::stoi(record.at(key)); };
+    int starsEarned = 0;
+    for (int level = 0; level < 10; ++level) {
+        for (int star = 0; star < starsPerLevel; ++star)
+            EXPECT_EQ(number(fmt::format("levelStarStat-{}-{}", level, star)),
+                      star < stars[level] ? e_starJustEarned : e_starNotEarned)
+                << "level " << level + 1;
+        EXPECT_GE(stars[level], 1);
+        starsEarned += stars[level];
+    }
+    EXPECT_EQ(number("stars"), starsEarned);
+    EXPECT_EQ(number("currentTutorialLevel"), 10);
+    EXPECT_EQ(number("totalNumberOfUniqueWins"), 10);
+    // At the first zone's worth, or twice that under the double coin.
+    EXPECT_GE(number("enemyCoins"), coinsCaught);
+    EXPECT_GT(number("levelBonusCoins"), 0);
+    EXPECT_EQ(number("coins"), number("enemyCoins") + number("levelBonusCoins"));
+}
 
 using Replay = DriveFixture;
 
