@@ -9,6 +9,8 @@
 #include "ui_kit/FeatherParticle.h"
 #include "ui_kit/SettingRow.h"
 
+#include <algorithm>
+
 namespace torvane {
 namespace {
 
@@ -16,6 +18,10 @@ constexpr int veilOpacity = 150;
 /// The veil is larger than the screen, which may be shaking.
 constexpr float veilScale = 1.5f;
 constexpr float boardScale = 1.13f;
+/// How far the board's frame reaches below its middle, and its ribbon above: on a short screen it is raised, as the
+/// ribbon leaves room.
+constexpr float boardReachDown = 510;
+constexpr float boardReachUp = 370;
 constexpr ByLanguage<Vec2> titlePosition{{-15, 300}, {-25, 300}};
 
 constexpr std::string_view settingsName = "settingNode";
@@ -42,7 +48,9 @@ SettingRow* makeRow(Setting setting, float englishTitleSize, float trim = 0) {
 } // namespace
 
 void PausePanel::init() {
-    setPosition(visibleSize().center());
+    const float halfHeight = visibleSize().height / 2;
+    const float raise = std::clamp(boardReachDown - halfHeight, 0.0f, std::max(0.0f, halfHeight - boardReachUp));
+    setPosition(visibleSize().center() + Vec2{0, raise});
     Node* veil = addChild(makeVeil(veilOpacity, {}, "solid_hud.png"));
     veil->setScale(veilScale * veil->getScaleX(), veilScale * veil->getScaleY());
     addChild(Sprite::create("panel.png"), "panel")->setScale(boardScale);
