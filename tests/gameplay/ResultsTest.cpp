@@ -212,6 +212,12 @@ TEST_F(ResultsTest, EveryWayBackToTheMapLeavesNothingOfTheLevelBehind) {
         kill(bird(index));
     press(hud().getReturnButton());
     EXPECT_EQ(onTheMap(), fresh) << "from the lose screen";
+
+    playAWhile();
+    win();
+    pressWhenReady(hud().getNextButton());
+    // The map opens the level list, to show the new stars.
+    EXPECT_EQ(onTheMap().second, fresh.second) << "from the win screen";
 }
 
 TEST_F(ResultsTest, LeavingFromThePauseKeepsTheCoins) {
