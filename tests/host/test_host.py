@@ -116,6 +116,11 @@ class Screen:
         near = range(-8, 9, 2)
         return all(any(test(pixel(x + dx, y + dy)) for dx in near for dy in near) for x, y, test in looks)
 
+    def dark_pixels(self, left, top, right, bottom):
+        """How much of a box is outline, such as the strokes of the coin count."""
+        pixel = self.grab()
+        return sum(max(pixel(x, y)) < 90 for x in range(left, right) for y in range(top, bottom))
+
     def health_bar_height(self):
         """The row of the flying bird's health bar, found in the left part of the window."""
         pixel = self.grab()
@@ -136,6 +141,7 @@ class PlayTest(HostCase):
     QUIT = (25, 25)
     LESSON_OK = (313, 253)
     MAP_BUTTON = (204, 256)
+    COIN_COUNT = (560, 6, 606, 30)
 
     def setUp(self):
         super().setUp()
@@ -214,11 +220,19 @@ class PlayTest(HostCase):
             after = self.screen.health_bar_height()
             self.assertTrue(before and after, "the health bar is in sight")
             self.assertEqual(after < before, rises, key)
-        # The enemies come once the lesson has shown the finger going back.
-        for _ in range(12):
+        # The enemies come once the lesson has shown the finger going back, and their coins change the count.
+        count_before = self.screen.dark_pixels(*self.COIN_COUNT)
+
+        def sweep_until_paid():
             self.hold("Down", 0.2)
             time.sleep(1)
             self.hold("Up", 0.2)
+            time.sleep(1)
+            return abs(self.screen.dark_pixels(*self.COIN_COUNT) - count_before) > count_before // 5
+
+        wait_for(sweep_until_paid)
+        for _ in range(3):
+            self.hold("Down", 0.2)
             time.sleep(1)
         self.xdotool("keyup", "space")
 
