@@ -81,7 +81,8 @@ void Boss1::createBullet() {
 
 void Boss1::createBulletShotgun(bool cluster) {
     for (int i = 0; i < pelletCount; ++i) {
-        const float spread = static_cast<float>(pelletCount / 2 - i) * pelletSpacing;
+        const int stepsFromMiddle = pelletCount / 2 - i;
+        const float spread = static_cast<float>(stepsFromMiddle) * pelletSpacing;
         Bullet* pellet = fire(gunAngle() + spread, "shot_big_2.png", pelletDamage);
         if (cluster)
             pellet->clusterizeBullet(0.5f, pelletCount, 0.5f, 2, 0, 0, "shot_medium_2.png");

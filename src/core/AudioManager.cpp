@@ -30,8 +30,8 @@ AudioManager::~AudioManager() {
 
 void AudioManager::createSoundType(soundTypes type, float baseVolume, bool mute, bool pause, bool stop,
                                    std::string extension) {
-    typeStructs.push_back(
-        std::make_unique<soundTypeStruct>(type, 1.0f, baseVolume, mute, pause, stop, std::move(extension)));
+    typeStructs.push_back(std::make_unique<soundTypeStruct>(
+        soundTypeStruct{type, 1.0f, baseVolume, mute, pause, stop, std::move(extension)}));
 }
 
 void AudioManager::createAudioGroup(const std::string& name, bool stopOldest, int maxCount, float minDelay) {

@@ -99,7 +99,7 @@ void Flyer::addRightSteamAnimation() {
 void Flyer::addMovingPart(const char* childName, const char* pattern, Vec2 where, float frameDelay,
                           std::size_t firstFrame) {
     auto frames = collectFrames(pattern);
-    std::ranges::rotate(frames, frames.begin() + firstFrame % frames.size());
+    std::rotate(frames.begin(), frames.begin() + firstFrame % frames.size(), frames.end());
     addTrimming(childName, formatName(pattern, 0), where)->runAction(forever(animate(frames, frameDelay)));
 }
 

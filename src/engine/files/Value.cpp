@@ -117,7 +117,9 @@ const Value* Value::find(std::string_view key) const {
 
 Value Value::get(std::string_view key, Value fallback) const {
     const auto entry = asMap().find(key);
-    return entry == asMap().end() ? std::move(fallback) : entry->second;
+    if (entry == asMap().end())
+        return fallback;
+    return entry->second;
 }
 
 std::string Value::describeOrigin() const {

@@ -88,7 +88,7 @@ void BonusCounter::sendCoin(int worth) {
 
 Sprite* BonusCounter::createCoinEffect() {
     auto frames = collectFrames(Coin::frames);
-    std::ranges::rotate(frames, frames.begin() + randomInt(0, static_cast<int>(frames.size()) - 1));
+    std::rotate(frames.begin(), frames.begin() + randomInt(0, static_cast<int>(frames.size()) - 1), frames.end());
     Sprite* coin = Sprite::create(*frames.front());
     coin->runAction(forever(animate(frames, 0.05f)));
     return coin;

@@ -140,7 +140,8 @@ void MemoryScene::layOutTiles() {
     const Vec2 first = visibleSize().center() +
                        Vec2{-pitch * static_cast<float>(columns - 1) / 2, fit * (gap - designHeight / 2) + side / 2};
     for (int i = 0; i < rows * columns; ++i) {
-        const Vec2 cell{static_cast<float>(i / rows), static_cast<float>(i % rows)};
+        const int column = i / rows;
+        const Vec2 cell{static_cast<float>(column), static_cast<float>(i % rows)};
         radioButtonGroup->addButton(addTileButton(tiles[i].get(), first + cell * pitch, side));
     }
 }
