@@ -28,6 +28,8 @@ void startVideo(Window::Mode mode) {
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // OpenGL ES through EGL, as on Wayland: through GLX, a missing driver ends the program in an X error.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("no display: the game needs an X11 or Wayland session");
     // Left to itself, SDL falls back to a driver that shows nothing.
