@@ -39,6 +39,13 @@ def is_health(colour):
     return green > 180 and red < 70 and blue < 70
 
 
+def processor_seconds(process, main_thread_only=False):
+    """The processor time that the game has used; or its own thread alone, without the driver's rendering threads."""
+    stat = Path(f"/proc/{process.pid}/task/{process.pid}/stat" if main_thread_only else f"/proc/{process.pid}/stat")
+    fields = stat.read_text().rpartition(")")[2].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 def wait_for(look, seconds=PATIENCE):
     deadline = time.monotonic() + seconds
     while not (seen := look()) and time.monotonic() < deadline:
@@ -56,8 +63,9 @@ class HostCase(unittest.TestCase):
             "SDL_AUDIODRIVER": "no-such-driver",
         }
 
-    def run_command(self, *command):
-        return subprocess.run(command, env=self.environment, capture_output=True, text=True, timeout=PATIENCE)
+    def run_command(self, *command, env=None):
+        environment = self.environment if env is None else env
+        return subprocess.run(command, env=environment, capture_output=True, text=True, timeout=PATIENCE)
 
     @contextlib.contextmanager
     def running(self, *command):
@@ -68,6 +76,18 @@ class HostCase(unittest.TestCase):
             finally:
                 process.terminate()
 
+    def start_display(self):
+        """An X server of 800 x 600 for the test, and the file in which it keeps its frame buffer."""
+        frames = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        command = ("Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-fbdir", str(frames))
+        display = self.enterContext(self.running(*command))
+        self.environment["DISPLAY"] = ":" + display.stdout.readline().strip()
+        return frames / "Xvfb_screen0"
+
+    def find_window(self):
+        window = wait_for(lambda: self.run_command("xdotool", "search", "--name", "^Torvane Skirmish$").stdout)
+        return window.strip()
+
 
 class HostTest(HostCase):
     def test_a_bad_option_gets_one_line_and_status_2(self):
@@ -76,17 +96,66 @@ class HostTest(HostCase):
                 result = self.run_command(PROGRAM, *options)
                 self.assertEqual((result.returncode, len(result.stderr.splitlines())), (2, 1), result.stderr)
 
+    def test_help_and_version(self):
+        result = self.run_command(PROGRAM, "--help")
+        self.assertEqual(result.returncode, 0)
+        for words in ("--size WxH", "--fullscreen", "--save-dir DIR", "--language ar|en|fa", "--ads house|none",
+                      "--version", "Controls:", "Escape"):
+            self.assertIn(words, result.stdout)
+        self.assertEqual(self.run_command(PROGRAM, "--version").stdout, "Torvane Skirmish 1.0.0\n")
+
     def test_without_a_display_it_says_so(self):
         result = self.run_command(PROGRAM)
         self.assertEqual(result.returncode, 1)
         self.assertIn("no display", result.stderr)
 
+    def test_without_opengl_es_it_says_so(self):
+        self.start_display()
+        for missing in ({"LIBGL_DRIVERS_PATH": str(self.home)}, {"SDL_VIDEO_EGL_DRIVER": "no-such-library.so"}):
+            with self.subTest(missing):
+                result = self.run_command(PROGRAM, env=self.environment | missing)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn("no OpenGL ES 2", result.stderr)
+
+    def test_full_screen_fills_the_display(self):
+        self.start_display()
+        with self.running(PROGRAM, "--fullscreen"):
+            self.assertIn("800x600", self.run_command("xdotool", "getwindowgeometry", self.find_window()).stdout)
+
+    def test_a_resized_window_letterboxes_and_a_lost_focus_stops_the_game(self):
+        saves = self.home / "saves"
+        frames = self.start_display()
+        with self.running(PROGRAM, "--size", "640x360", "--save-dir", str(saves)) as game:
+            window = self.find_window()
+            self.run_command("xdotool", "windowmove", "--sync", window, "0", "0")
+            self.run_command("xdotool", "windowsize", "--sync", window, "640", "480")
+            # The picture keeps its 16:9 and is centred, so 60 pixels are bare above and below.
+            screen, black = Screen(frames, (0, 0), (640, 480)), (0, 0, 0)
+            self.assertTrue(wait_for(lambda: screen.grab()(320, 65) != black), "no picture")
+            pixel = screen.grab()
+            for y in (5, 55, 425, 475):
+                self.assertEqual(pixel(320, y), black, y)
+
+            self.run_command("xdotool", "windowfocus", "--sync", window)
+            time.sleep(1)
+            start = processor_seconds(game, main_thread_only=True)
+            time.sleep(2)
+            self.assertLess(processor_seconds(game, main_thread_only=True) - start, 1, "the loop spins")
+            root = self.run_command("xdotool", "search", "--maxdepth", "0", "--name", "").stdout.split()[0]
+            self.run_command("xdotool", "windowfocus", root)
+            time.sleep(1)
+            start = processor_seconds(game)
+            time.sleep(2)
+            self.assertLessEqual(processor_seconds(game) - start, 0.05, "it goes on in the background")
+            game.terminate()
+            log = game.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(game.returncode, 0, log)
+        self.assertTrue((saves / "MyDatabase.db3").exists())
+
     def test_it_opens_its_window_runs_silent_and_saves_when_closed(self):
-        display = self.enterContext(self.running("Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24"))
-        self.environment["DISPLAY"] = ":" + display.stdout.readline().strip()
+        self.start_display()
         with self.running(PROGRAM, "--size", "640x360", "--language", "fa") as game:
-            window = wait_for(lambda: self.run_command("xdotool", "search", "--name", "^Torvane Skirmish$").stdout)
-            self.assertIn("640x360", self.run_command("xdotool", "getwindowgeometry", window.strip()).stdout)
+            self.assertIn("640x360", self.run_command("xdotool", "getwindowgeometry", self.find_window()).stdout)
             game.terminate()
             log = game.communicate(timeout=PATIENCE)[1]
         self.assertEqual(game.returncode, 0, log)
@@ -162,17 +231,12 @@ class PlayTest(HostCase):
             save.execute("CREATE TABLE Master (_id TEXT PRIMARY KEY, _value TEXT)")
             save.executemany("INSERT INTO Master VALUES (?, ?)", [(key, str(value)) for key, value in rows.items()])
 
-        frames = self.home / "frames"
-        frames.mkdir()
-        command = ("Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-fbdir", str(frames))
-        display = self.enterContext(self.running(*command))
-        self.environment["DISPLAY"] = ":" + display.stdout.readline().strip()
+        frames = self.start_display()
         self.game = self.enterContext(self.running(PROGRAM, "--size", "640x360", "--save-dir", str(self.save)))
-        self.window = wait_for(lambda: self.run_command("xdotool", "search", "--name", "^Torvane Skirmish$").stdout)
-        self.window = self.window.strip()
+        self.window = self.find_window()
         geometry = self.run_command("xdotool", "getwindowgeometry", "--shell", self.window).stdout
         place = dict(line.split("=") for line in geometry.split())
-        self.screen = Screen(frames / "Xvfb_screen0", (int(place["X"]), int(place["Y"])), (640, 360))
+        self.screen = Screen(frames, (int(place["X"]), int(place["Y"])), (640, 360))
 
     def xdotool(self, *arguments):
         self.assertEqual(self.run_command("xdotool", *arguments).returncode, 0)
