@@ -1,7 +1,9 @@
 #include "core/Screens.h"
 #include "core/SpecialLevels.h"
 #include "engine/base/Random.h"
+#include "engine/text/Label.h"
 #include "gameplay/HudFixture.h"
+#include "gameplay/hud/StarBoard.h"
 
 namespace torvane {
 namespace {
@@ -62,6 +64,20 @@ TEST_F(ResultsTest, LaterWinsAddStarsAndTakeNothingBack) {
     EXPECT_EQ(stored("totalNumberOfUniqueWins"), 2);
     EXPECT_EQ(stored("currentTutorialLevel"), 11);
     EXPECT_EQ(stored("lastWonLevelZone0"), 10);
+}
+
+TEST_F(ResultsTest, TheWinScreenDropsInOnlyTheNewStarsAndSaysWhetherAnyAreLeft) {
+    const auto expectScreen = [](std::vector<bool> dropped, const char* messageKey) {
+        const auto& board = *hud().getNextButton()->getParent()->getChildByName<StarBoard>("starBoard");
+        for (int star = 0; star < starsPerLevel; ++star)
+            EXPECT_EQ(board.winStars.at(star) != nullptr, dropped.at(star)) << "star " << star;
+        EXPECT_EQ(board.getChildByName<Label>("starMessage")->getString(), game().getText(messageKey));
+    };
+    winWith(119);
+    expectScreen({true, false, false}, "not_all_stars_earned");
+    saved().levelStarStat[plainLevel][0].store(e_starShown);
+    winWith(160);
+    expectScreen({false, true, true}, "all_stars_earned");
 }
 
 TEST_F(ResultsTest, ALevelThatIsCompletedTwicePaysOnce) {

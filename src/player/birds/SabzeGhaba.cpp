@@ -62,8 +62,9 @@ void SabzeGhaba::onShotFinished() {
     skeleton->clearTrack(swarmTrack);
     if (!isFlying)
         skeleton->fadeOutTrack(swarmTrack, 0.1f);
-    // With a swarm out, its return makes the medic ready. There is none if he was parked when it was due.
-    if (!swarm)
+    // While he flies with a swarm out, its return makes the medic ready. There is none if he was parked when it was
+    // due.
+    if (!isFlying || !swarm)
         isReadyToFire = true;
 }
 

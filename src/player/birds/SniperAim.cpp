@@ -66,10 +66,13 @@ std::vector<Edge> collectEdges(b2Vec2 origin, const Beam::FixtureTest& canHit) {
         if (!isInSight(*body, origin, canHit))
             continue;
         const b2Shape* shape = body->GetFixtureList()->GetShape();
+        const bool isPolygon = shape->GetType() == b2Shape::e_polygon;
+        // A polygon without corners has no outline to be seen.
+        if (isPolygon && static_cast<const b2PolygonShape*>(shape)->m_count == 0)
+            continue;
         const b2Vec2 centre = body->GetPosition() - origin;
-        const Silhouette silhouette = shape->GetType() == b2Shape::e_polygon
-                                          ? polygonSilhouette(*static_cast<const b2PolygonShape*>(shape), centre)
-                                          : circleSilhouette(shape->m_radius, centre);
+        const Silhouette silhouette = isPolygon ? polygonSilhouette(*static_cast<const b2PolygonShape*>(shape), centre)
+                                                : circleSilhouette(shape->m_radius, centre);
         edges.push_back({silhouette.highestSlope, -1});
         edges.push_back({silhouette.lowestSlope, +1});
     }
