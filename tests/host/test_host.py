@@ -11,7 +11,8 @@ import unittest
 from pathlib import Path
 
 PROGRAM = os.environ["TORVANE_PROGRAM"]
-PATIENCE = 120
+# Seconds to wait for the game to answer; a sanitized build on a busy machine is many times slower.
+PATIENCE = float(os.environ.get("TORVANE_PATIENCE", 120))
 
 
 def is_green(colour):
