@@ -11,7 +11,25 @@ namespace torvane {
 /// `delay` is the wait before a wave's first enemy; a wave ends with its last step, not when its enemies are gone.
 class WaveBuilder : public FormationBuilder {
 public:
+    /// The steps that one random filler appended, and what each of its draws could have been.
+    struct Filler {
+        std::size_t firstStep;
+        std::size_t endStep;
+        int draws;
+        sea::Weights weights;
+    };
+
     using FormationBuilder::FormationBuilder;
+
+    /// What one draw of a filler sends in: a single enemy, or a snake of so many parts.
+    struct SeaDraw {
+        EnemyKind kind;
+        int parts;
+    };
+
+    /// For counting a level without playing it: the fillers, in the order of their steps.
+    const std::vector<Filler>& getFillers() const { return fillers; }
+    static SeaDraw seaDrawOf(sea::Kind kind);
 
     /// An empty wave.
     void runTestwaveMode(float delay) { updateCurrentSubwave(delay); }
@@ -258,6 +276,8 @@ private:
     void addFlyPincer(float delay);
 
     void addFishStrips(EnemyKind kind, float delay, Vec2 position, int count, float interval);
+
+    std::vector<Filler> fillers;
 };
 
 } // namespace torvane

@@ -63,6 +63,8 @@ void DriveOptions::describeTo(CommandLine& commandLine) {
     commandLine.addOption("--draw-every", "N", "With --draw, time only every Nth frame",
                           wholeNumber(drawEvery, 1, 1000));
     commandLine.addFlag("--hit-boxes", "Outline the physics shapes", hitBoxes);
+    commandLine.addFlag("--coin-ledger", "Print what every level can pay towards its stars, and play nothing",
+                        coinLedger);
 }
 
 std::string_view nameOf(Screen screen) {

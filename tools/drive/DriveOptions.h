@@ -29,6 +29,7 @@ struct DriveOptions : CommonOptions {
     bool draw = false;
     std::size_t drawEvery = 1;
     bool hitBoxes = false;
+    bool coinLedger = false;
 
     void describeTo(CommandLine& commandLine);
 };

@@ -1,4 +1,5 @@
 #include "desktop/Folders.h"
+#include "drive/CoinLedgerJson.h"
 #include "drive/Driver.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
 
     try {
         files::setRoot(findAssetFolder().string());
-        fmt::print("{}\n", Driver(std::move(options)).run().toJson());
+        const bool listsCoins = options.coinLedger;
+        Driver driver(std::move(options));
+        fmt::print("{}\n", listsCoins ? coinLedgerJson() : driver.run().toJson());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         logError("{}", error.what());

@@ -68,12 +68,19 @@ Course drawCourse(const SeaSpawn& spawn, const SpawnGrid& grid) {
 
 } // namespace
 
+WaveBuilder::SeaDraw WaveBuilder::seaDrawOf(sea::Kind kind) {
+    const EnemyKind drawn = seaSpawns[kind].kind;
+    return {drawn, drawn == e_seaSnake ? seaSnakeParts : 1};
+}
+
 void WaveBuilder::addWaveEnemyRandom(float delay, float duration, float rate, sea::Weights weights) {
+    const sea::Weights shares = weights;
     std::partial_sum(weights.begin(), weights.end(), weights.begin());
     if (weights.empty() || weights.back() <= 0)
         return;
 
     const int draws = static_cast<int>(duration * rate);
+    Filler& filler = fillers.emplace_back(Filler{getSteps().size(), 0, draws, shares});
     for (int draw = 0; draw < draws; ++draw) {
         const auto drawn = std::ranges::lower_bound(weights, randomInt(1, weights.back())) - weights.begin();
         const float gap = draw == 0 ? delay : 1 / rate * randomFloat(shortestGapShare, 1);
@@ -87,6 +94,7 @@ void WaveBuilder::addWaveEnemyRandom(float delay, float duration, float rate, se
         else
             addEnemey(spawn.kind, spawn.aiName, position, gap * spawn.waitFactor, angle);
     }
+    filler.endStep = getSteps().size();
 }
 
 } // namespace torvane
