@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "core/Game.h"
+#include "drive/CampaignPilot.h"
 #include "drive/LevelPilot.h"
 #include "drive/MonkeyPilot.h"
 #include "drive/ScriptPilot.h"
@@ -24,6 +25,8 @@ constexpr double defaultSeconds = 900;
 /// The calendar starts here in every run, and goes on with the ticks.
 constexpr std::int64_t firstDay = 1'700'000'000;
 constexpr int aboveEverything = 10000;
+/// A campaign that has not reached the outro by then has failed.
+constexpr int mostCampaignPlays = 250;
 
 template <class Work>
 float millisecondsFor(Work work) {
@@ -139,6 +142,11 @@ void Driver::openFirstScreen() {
 }
 
 void Driver::hirePilots() {
+    if (options.campaign) {
+        report.plays.emplace();
+        pilots.push_back(std::make_unique<CampaignPilot>());
+        return;
+    }
     if (!options.script.empty())
         pilots.push_back(std::make_unique<ScriptPilot>(options.script));
     const bool needsPilot = firstScreen() == Screen::game && options.script.empty();
@@ -161,6 +169,9 @@ bool Driver::isOver() const {
     const double limit =
         options.seconds.value_or(options.campaign ? std::numeric_limits<double>::max() : defaultSeconds);
     const bool playsOneLevel = firstScreen() == Screen::game && options.pilot != PilotKind::monkey;
+    if (options.campaign)
+        return report.seconds >= limit || director().hasEnded() || report.outcome == "finished" ||
+               (observer.hasLevelSettled() && observer.playCount() >= mostCampaignPlays);
     return report.seconds >= limit || director().hasEnded() ||
            (playsOneLevel && observer.hasLevelSettled() && options.shots.empty());
 }

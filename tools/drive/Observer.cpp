@@ -43,6 +43,8 @@ void Observer::watch() {
         watchedScene = director().getRunningScene();
         if (runningScreen() == Screen::game)
             beginLevel();
+        if (runningScreen() == Screen::outro && report.plays)
+            report.outcome = "finished";
     }
     if (!director().isPaused())
         timelineSeconds += director().getFrameInterval() * director().getFrameTimeScale();
@@ -56,6 +58,9 @@ bool Observer::hasLevelSettled() const {
 }
 
 void Observer::beginLevel() {
+    ++plays;
+    if (report.plays)
+        ++(*report.plays)[game().currentLevel + 1];
     birdsLost = 0;
     levelEndedAt.reset();
     report.levelCompleteAt.reset();

@@ -19,6 +19,8 @@ public:
     void watch();
     /// Whether a level's win or lose screen is up and has played out.
     bool hasLevelSettled() const;
+    /// Levels begun since the run began.
+    int playCount() const { return plays; }
 
 private:
     void beginLevel();
@@ -32,6 +34,7 @@ private:
     double timelineSeconds = 0;
     std::size_t birdsLost = 0;
     std::optional<double> levelEndedAt;
+    int plays = 0;
 };
 
 } // namespace torvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "desktop/Finger.h"
+#include "drive/LevelPilot.h"
+#include "drive/Pilot.h"
+
+#include <array>
+#include <string_view>
+
+namespace torvane {
+
+class HUD;
+class Node;
+class MainScene;
+class UpgradeScene;
+
+/// Plays the whole game from a fresh save through its real screens: picks levels on the map, spends what it earns on
+/// the upgrade screen, plays with a keen `LevelPilot`, and replays levels for the stars that the zones ask for.
+/// It never watches a video.
+class CampaignPilot : public Pilot {
+public:
+    void act(double seconds) override;
+
+private:
+    static constexpr int levelCount = 81;
+
+    void onMap(MainScene& map);
+    /// Deals with a message or a reward over the map, if there is one.
+    bool answerPanel(const MainScene& map);
+    void onUpgrades(UpgradeScene& upgrades);
+    void onLevel(const HUD& hud);
+    /// Taps whatever the screen's tutorial hand of that name points at, and says whether there was one.
+    bool followHand(const Node& screen, std::string_view name);
+    /// Drags the roster of birds back by a page, a frame at a time.
+    void swipeBack();
+
+    /// The level to play next, counted from 0.
+    int chooseLevel() const;
+    bool isOpen(int level) const;
+    static int starsOf(int level);
+
+    LevelPilot levelPilot{LevelPilot::Zeal::keen};
+    Finger finger{4};
+    double now = 0;
+    double nextMove = 0;
+    double levelEndedAt = -1;
+    /// Plays of each level since it last earned a star.
+    std::array<int, levelCount> fruitlessPlays{};
+    int playedLevel = -1;
+    int starsBeforePlay = 0;
+    /// The bird of the squad whose upgrades are being bought, and whether it has been shown.
+    int upgradeSlot = 0;
+    bool isSlotShown = false;
+    /// Frames into a swipe, or -1.
+    int swipeFrames = -1;
+};
+
+} // namespace torvane
