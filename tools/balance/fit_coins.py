@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Fits the enemies' coin values to the levels' star thresholds.
 
-Every level that does not give three stars for any win must pay its third star with SPARE to spare when its random
-fillers draw as in an unlucky play (their pay UNLUCKY standard deviations below its mean); within that, each level should pay TARGET times its third star, so that the star
-needs most of what the level pays. Coins are whole numbers, at least 1, and follow hit points where the thresholds
-leave them free. Bosses keep their coins: no boss level has a third-star threshold.
+Every level that does not give three stars for any win must pay its third star with 10% to spare when its random
+fillers draw as in an unlucky play (their pay UNLUCKY standard deviations below its mean): the coin audit of the
+tests holds it to that. The fit holds each level to FLOOR, so that a good player who misses some coins still gets
+there, and aims at TARGET, so that the third star needs most of what the level pays (three fifths). Coins are whole
+numbers, at least 1, and follow hit points where the thresholds leave them free. Bosses keep their coins: no boss
+level has a third-star threshold.
 
     tools/balance/fit_coins.py [--drive build/torvane-drive] [--write | --check]
 
@@ -25,8 +27,8 @@ import numpy as np
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DEFINITIONS = ROOT / "content" / "definitions"
 
-SPARE = 1.10
-TARGET = 1.20
+FLOOR = 1.50
+TARGET = 1.70
 UNLUCKY = 2.326  # One play in a hundred draws worse.
 # How much a coin that strays from a hundredth of its hit points costs, against a level's share of pay.
 PRIOR_WEIGHT = 0.02
@@ -125,7 +127,7 @@ class Model:
     def misfit(self, coins):
         """The sum of squares that the fit makes small, or infinity where a level pays too little."""
         shares = self.pay(coins) / self.thresholds
-        if np.any(shares < SPARE):
+        if np.any(shares < FLOOR):
             return math.inf
         return float(np.sum((shares - TARGET) ** 2) + PRIOR_WEIGHT * np.sum((coins / self.prior - 1) ** 2))
 
@@ -137,7 +139,7 @@ class Model:
             rows, constants = self.linear(coins)
             scaled = rows / self.thresholds[:, None]
             goal = TARGET - constants / self.thresholds
-            floor = SPARE + 0.01 - constants / self.thresholds
+            floor = FLOOR + 0.01 - constants / self.thresholds
             short = scaled @ coins < floor
             weights[short] *= 3
             target = np.where(short, floor, goal)
@@ -162,7 +164,7 @@ class Model:
         coins = np.maximum(1, np.round(coins))
         while True:
             shares = self.pay(coins) / self.thresholds
-            if np.all(shares >= SPARE):
+            if np.all(shares >= FLOOR):
                 return coins
             worst = int(np.argmin(shares))
             best, best_gain = None, 0.0

@@ -50,6 +50,8 @@ void Observer::watch() {
         timelineSeconds += director().getFrameInterval() * director().getFrameTimeScale();
     if (runningScreen() == Screen::game && !levelEndedAt)
         report.coins = game().levelCoins;
+    if (report.plays)
+        report.totalStars = saved().stars.value;
     hashState();
 }
 
@@ -76,6 +78,8 @@ void Observer::endLevel(const char* outcome) {
     report.coins = game().levelCoins;
     if (report.outcome == "won")
         report.stars = game().starsFor(game().currentLevel, report.coins);
+    if (report.plays && report.outcome == "won" && report.levelCompleteAt)
+        report.winSeconds[game().currentLevel + 1] = *report.levelCompleteAt;
 }
 
 void Observer::hashState() {

@@ -87,8 +87,11 @@ std::string Report::toJson() const {
     json.add("spawned", spawned);
     json.add("coins", coins);
     json.add("stars", stars);
-    if (plays)
+    if (plays) {
         json.add("plays", *plays);
+        json.add("total_stars", totalStars);
+        json.add("win_seconds", winSeconds);
+    }
     json.add("missing_assets", missingAssets);
     json.add("leaked_nodes", leakedNodes);
     json.add("leaked_bodies", leakedBodies);

@@ -18,6 +18,9 @@ struct Report {
     int coins = 0;
     int stars = 0;
     std::optional<std::map<int, int>> plays;
+    /// Campaign only: the stars held at the end, and by level, game seconds to completion of its last win.
+    std::optional<int> totalStars;
+    std::map<int, double> winSeconds;
     std::vector<std::string> missingAssets;
     int leakedNodes = 0;
     int leakedBodies = 0;

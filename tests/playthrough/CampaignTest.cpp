@@ -1,0 +1,21 @@
+#include "core/GameTypes.h"
+#include "playthrough/DriveFixture.h"
+
+namespace torvane {
+namespace {
+
+using Campaign = DriveFixture;
+
+TEST_F(Campaign, FindsItsWayFromTheLogoThroughTheMapAndTheUpgradeTutorial) {
+    const Report report = drive({"--campaign", "--seconds", "1200"});
+    ASSERT_TRUE(report.plays);
+    // The first three levels start from the map, the fourth through the upgrade screen and its tutorial.
+    for (int level = 1; level <= 4; ++level)
+        EXPECT_GE(report.plays->count(level), 1u) << "level " << level;
+    EXPECT_GE(report.totalStars.value_or(0), 4 * starsPerLevel);
+    for (int level = 1; level <= 4; ++level)
+        EXPECT_GT(report.winSeconds.at(level), 0) << "level " << level;
+}
+
+} // namespace
+} // namespace torvane
