@@ -15,6 +15,7 @@
 #include "ui_kit/MessageNode.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace torvane {
 namespace {
@@ -60,6 +61,7 @@ void CampaignPilot::act(double seconds) {
 void CampaignPilot::onLevel(const HUD& hud) {
     if (playedLevel != game().currentLevel) {
         playedLevel = game().currentLevel;
+        wasStuck = starsOf(playedLevel) < starsPerLevel && fruitlessPlays[playedLevel] >= playsBeforeMovingOn;
         starsBeforePlay = starsOf(playedLevel);
         upgradeSlot = 0;
         isSlotShown = false;
@@ -148,7 +150,10 @@ void CampaignPilot::onUpgrades(UpgradeScene& upgrades) {
     }
     if (followHand(upgrades, "hand") || upgrades.isInputLocked())
         return;
+    // A replay of a level with all its stars only earns coins, which are kept for the level that lacks them.
     const auto& squad = game().levelSquads.at(game().currentLevel);
+    if (starsOf(game().currentLevel) == starsPerLevel)
+        upgradeSlot = static_cast<int>(squad.size());
     while (upgradeSlot < std::ssize(squad)) {
         if (!isSlotShown) {
             isSlotShown = true;
@@ -206,7 +211,21 @@ int CampaignPilot::chooseLevel() const {
         if (fallback < 0 || fruitlessPlays[level] < fruitlessPlays[fallback])
             fallback = level;
     }
+    // Stuck, a player earns coins for upgrades where a win pays most, every other play.
+    if (fallback >= 0 && wasStuck)
+        return richestWin();
     return std::max(fallback, 0);
+}
+
+int CampaignPilot::richestWin() {
+    int richest = 0;
+    float bonus = 0;
+    for (int level = 0; level < levelCount; ++level) {
+        const float paid = static_cast<float>(starsOf(level) * game().levelCoinThresholds.at(level).first);
+        if (paid > bonus)
+            std::tie(richest, bonus) = std::pair{level, paid};
+    }
+    return richest;
 }
 
 bool CampaignPilot::isOpen(int level) const {

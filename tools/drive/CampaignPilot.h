@@ -37,6 +37,8 @@ private:
     /// The level to play next, counted from 0.
     int chooseLevel() const;
     bool isOpen(int level) const;
+    /// The level won before whose next win pays the largest bonus.
+    static int richestWin();
     static int starsOf(int level);
 
     LevelPilot levelPilot{LevelPilot::Zeal::keen};
@@ -48,6 +50,8 @@ private:
     std::array<int, levelCount> fruitlessPlays{};
     int playedLevel = -1;
     int starsBeforePlay = 0;
+    /// Whether the level played last had been tried too often without a new star.
+    bool wasStuck = false;
     /// The bird of the squad whose upgrades are being bought, and whether it has been shown.
     int upgradeSlot = 0;
     bool isSlotShown = false;

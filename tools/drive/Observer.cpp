@@ -79,7 +79,7 @@ void Observer::endLevel(const char* outcome) {
     if (report.outcome == "won")
         report.stars = game().starsFor(game().currentLevel, report.coins);
     if (report.plays && report.outcome == "won" && report.levelCompleteAt)
-        report.winSeconds[game().currentLevel + 1] = *report.levelCompleteAt;
+        report.winSeconds.try_emplace(game().currentLevel + 1, *report.levelCompleteAt);
 }
 
 void Observer::hashState() {

@@ -18,7 +18,7 @@ struct Report {
     int coins = 0;
     int stars = 0;
     std::optional<std::map<int, int>> plays;
-    /// Campaign only: the stars held at the end, and by level, game seconds to completion of its last win.
+    /// Campaign only: the stars held at the end, and by level, game seconds to completion of its first win.
     std::optional<int> totalStars;
     std::map<int, double> winSeconds;
     std::vector<std::string> missingAssets;
