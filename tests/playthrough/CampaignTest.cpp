@@ -17,5 +17,17 @@ TEST_F(Campaign, FindsItsWayFromTheLogoThroughTheMapAndTheUpgradeTutorial) {
         EXPECT_GT(report.winSeconds.at(level), 0) << "level " << level;
 }
 
+// The whole game from a fresh save, without help: a few minutes.
+TEST_F(Campaign, ReachesTheOutroWithinItsPlaysWithEveryStar) {
+    const Report report = drive({"--campaign", "--seed", "1"});
+    EXPECT_EQ(report.outcome, "finished");
+    ASSERT_TRUE(report.plays);
+    int plays = 0;
+    for (auto [level, count] : *report.plays)
+        plays += count;
+    EXPECT_LE(plays, 250);
+    EXPECT_GE(report.totalStars.value_or(0), 240);
+}
+
 } // namespace
 } // namespace torvane

@@ -39,12 +39,13 @@ class Panel:
         self.draw, self.top, self.most = draw, top, max(most, 1)
         self.left, self.right, self.bottom = MARGIN, WIDTH - 30, top + PANEL
         self.step = (self.right - self.left) / LEVELS
-        draw.text((self.left, top - 45), title, fill="black", font=font(26))
+        draw.text((self.left, top - 60), title, fill="black", font=font(24))
         for tick in range(6):
             value = self.most * tick / 5
             y = self.y(value)
             draw.line([(self.left, y), (self.right, y)], fill=(225, 225, 225))
-            draw.text((8, y - 9), f"{value:.0f}" if unit == "" else f"{value:.0f}{unit}", fill="black", font=font(15))
+            label = f"{value:.0f}" if unit == "" else f"{value:.1f}{unit}"
+            draw.text((8, y - 9), label, fill="black", font=font(15))
         for level in range(1, LEVELS + 1, 5):
             draw.text((self.x(level) - 6, self.bottom + 6), str(level), fill="black", font=font(15))
         draw.line([(self.left, self.bottom), (self.right, self.bottom)], fill="black")
@@ -65,30 +66,31 @@ class Panel:
                                                                              self.y(value))], fill=colour, width=3)
 
     def legend(self, entries):
-        x = self.right - 520
+        x = self.left
         for label, colour in entries:
-            self.draw.rectangle([x, self.top - 38, x + 18, self.top - 20], fill=colour)
-            self.draw.text((x + 24, self.top - 40), label, fill="black", font=font(17))
+            self.draw.rectangle([x, self.top - 12, x + 18, self.top + 6], fill=colour)
+            self.draw.text((x + 24, self.top - 14), label, fill="black", font=font(17))
             x += 24 + self.draw.textlength(label, font=font(17)) + 24
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--drive", default=str(ROOT / "build" / "torvane-drive"))
-    parser.add_argument("--campaign", nargs="*", default=[], help="campaign reports, one a seed")
+    parser.add_argument("--campaign", nargs="*", default=[], help="campaign reports, one a seed, named by file")
     parser.add_argument("-o", "--out", default=str(ROOT / "docs" / "balance.png"))
     options = parser.parse_args()
 
     ledger = last_json_line(subprocess.run([options.drive, "--coin-ledger"], check=True, capture_output=True,
                                            text=True).stdout)
     campaigns = [last_json_line(pathlib.Path(path).read_text()) for path in options.campaign]
+    names = [pathlib.Path(path).stem for path in options.campaign]
 
-    image = Image.new("RGB", (WIDTH, 2 * PANEL + 220), "white")
+    image = Image.new("RGB", (WIDTH, 2 * PANEL + 290), "white")
     draw = ImageDraw.Draw(image)
 
     levels = ledger["levels"]
     shares = [level["unlucky_pay"] / level["three_star_coins"] for level in levels if level["three_star_coins"]]
-    top = Panel(draw, 60, 2.0, "Worst-case pay of each level, as a share of its third star (levels that give "
+    top = Panel(draw, 90, 3.0, "Worst-case pay of each level, as a share of its third star (levels that give "
                 "three stars for any win are left out)", "x")
     top.legend([("pay at worst", PAY), ("third star", THREE), ("second star", TWO), ("10% spare", (0, 0, 0))])
     for level in levels:
@@ -101,10 +103,10 @@ def main():
               fill="black", font=font(17))
 
     most_plays = max([max(c.get("plays", {}).values(), default=0) for c in campaigns], default=1)
-    bottom = Panel(draw, PANEL + 170, max(most_plays, 4), "Plays of each level in the campaign, one colour a seed",
+    bottom = Panel(draw, PANEL + 230, max(5, -(-most_plays // 5) * 5), "Plays of each level in the campaign, one colour a seed",
                    "")
-    bottom.legend([(f"seed {i + 1}: {sum(c.get('plays', {}).values())} plays, {c.get('outcome')}",
-                    SEED_COLOURS[i % 3]) for i, c in enumerate(campaigns)])
+    bottom.legend([(f"{name}: {sum(c.get('plays', {}).values())} plays, {c.get('total_stars')} stars, "
+                    f"{c.get('outcome')}", SEED_COLOURS[i % 3]) for i, (name, c) in enumerate(zip(names, campaigns))])
     for i, campaign in enumerate(campaigns):
         for level, plays in campaign.get("plays", {}).items():
             bottom.bar(int(level), plays, SEED_COLOURS[i % 3], 1 / max(len(campaigns), 1), i)
