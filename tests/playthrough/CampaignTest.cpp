@@ -17,8 +17,11 @@ TEST_F(Campaign, FindsItsWayFromTheLogoThroughTheMapAndTheUpgradeTutorial) {
         EXPECT_GT(report.winSeconds.at(level), 0) << "level " << level;
 }
 
-// The whole game from a fresh save, without help: a few minutes.
+// The whole game from a fresh save, without help: a few minutes, and far too long under the sanitizers.
 TEST_F(Campaign, ReachesTheOutroWithinItsPlaysWithEveryStar) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "a whole campaign takes too long under the sanitizers";
+#endif
     const Report report = drive({"--campaign", "--seed", "1"});
     EXPECT_EQ(report.outcome, "finished");
     ASSERT_TRUE(report.plays);
