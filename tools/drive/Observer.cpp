@@ -3,9 +3,11 @@
 #include "core/Events.h"
 #include "core/Game.h"
 #include "core/Screens.h"
+#include "desktop/Thumbs.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/hud/HUD.h"
 #include "levels/LevelEvents.h"
 #include "objects/GameObject.h"
 #include "objects/PhysicsBody.h"
@@ -48,8 +50,12 @@ void Observer::watch() {
     }
     if (!director().isPaused())
         timelineSeconds += director().getFrameInterval() * director().getFrameTimeScale();
-    if (runningScreen() == Screen::game && !levelEndedAt)
+    // The stars are judged when the results are decided; pickups that arrive after that count no more.
+    if (runningScreen() == Screen::game && !levelEndedAt && !areCoinsJudged) {
         report.coins = game().levelCoins;
+        const HUD* hud = Thumbs::hud();
+        areCoinsJudged = hud && hud->getResults().isDecided();
+    }
     if (report.plays)
         report.totalStars = saved().stars.value;
     hashState();
@@ -64,6 +70,7 @@ void Observer::beginLevel() {
     if (report.plays)
         ++(*report.plays)[game().currentLevel + 1];
     birdsLost = 0;
+    areCoinsJudged = false;
     levelEndedAt.reset();
     report.levelCompleteAt.reset();
     report.outcome = "stopped";
@@ -75,7 +82,8 @@ void Observer::endLevel(const char* outcome) {
         return;
     levelEndedAt = report.seconds;
     report.outcome = outcome;
-    report.coins = game().levelCoins;
+    if (!areCoinsJudged)
+        report.coins = game().levelCoins;
     if (report.outcome == "won")
         report.stars = game().starsFor(game().currentLevel, report.coins);
     if (report.plays && report.outcome == "won" && report.levelCompleteAt)

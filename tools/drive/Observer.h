@@ -34,6 +34,7 @@ private:
     double timelineSeconds = 0;
     std::size_t birdsLost = 0;
     std::optional<double> levelEndedAt;
+    bool areCoinsJudged = false;
     int plays = 0;
 };
 
