@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "drive/CampaignPilot.h"
+#include "drive/CoinLedgerJson.h"
 #include "drive/LevelPilot.h"
 #include "drive/MonkeyPilot.h"
 #include "drive/ScriptPilot.h"
@@ -102,6 +103,12 @@ Report Driver::run() {
     report.leakedNodes = Node::countAlive();
     report.leakedBodies = PhysicsBody::countAlive();
     return report;
+}
+
+std::string Driver::listCoins() {
+    std::string ledger = coinLedgerJson();
+    director().shutDown();
+    return ledger;
 }
 
 Screen Driver::firstScreen() const {

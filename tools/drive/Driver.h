@@ -23,6 +23,8 @@ public:
 
     /// Plays to the end, then takes the game down and looks for leaks.
     Report run();
+    /// Plays nothing: what every level can pay towards its stars, as JSON. Then takes the game down.
+    std::string listCoins();
 
 private:
     /// The folder asked for, or a temporary one that goes with this.

@@ -1,5 +1,4 @@
 #include "desktop/Folders.h"
-#include "drive/CoinLedgerJson.h"
 #include "drive/Driver.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
@@ -20,7 +19,7 @@ int main(int argc, char** argv) {
         files::setRoot(findAssetFolder().string());
         const bool listsCoins = options.coinLedger;
         Driver driver(std::move(options));
-        fmt::print("{}\n", listsCoins ? coinLedgerJson() : driver.run().toJson());
+        fmt::print("{}\n", listsCoins ? driver.listCoins() : driver.run().toJson());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         logError("{}", error.what());
