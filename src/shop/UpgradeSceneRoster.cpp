@@ -33,6 +33,9 @@ constexpr float birdsInView = 3;
 constexpr float edgeAvatarScale = 0.75f;
 /// How steeply the birds right of the middle climb.
 constexpr float climb = 0.28125f;
+/// Left clear above the highest bird for the coin count: as much as a 16:9 screen leaves by its right edge, so that
+/// on a wider, shallower screen the climb levels off before a bird flies over the coins.
+constexpr float roomAboveBirds = 150;
 constexpr float reserveDarkness = 3;
 
 constexpr Vec2 exclamationPosition{-170, 50};
@@ -161,6 +164,7 @@ void UpgradeScene::update(float /*dt*/) {
 
 void UpgradeScene::manageTookanAvatarScaleAndPosWhenScrolling() {
     const float width = visibleSize().width;
+    const float ceiling = visibleSize().height - roomAboveBirds - (stageCenter().y + stripY);
     for (int page = 0; page < std::ssize(tookanAvatars); ++page) {
         if ((isTookanHeld || isHeldTookanReturning) && page == heldTookanIndex)
             continue;
@@ -168,7 +172,7 @@ void UpgradeScene::manageTookanAvatarScaleAndPosWhenScrolling() {
         const float x = avatar->getWorldPosition().x;
         const auto nearness = static_cast<float>(std::pow(std::sin(std::numbers::pi * x / width), 2));
         avatar->setScale(mix(edgeAvatarScale, centredAvatarScale, nearness));
-        avatar->setPositionY(avatarRestPosition.y + climb * std::max(x - width / 2, 0.0f));
+        avatar->setPositionY(std::min(avatarRestPosition.y + climb * std::max(x - width / 2, 0.0f), ceiling));
     }
 }
 

@@ -15,7 +15,7 @@ from PIL import Image
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from workshop import art, definitions
-from workshop.art import source
+from workshop.art import catalogue, source
 from workshop.cache import PROJECT
 from workshop.job import SourceError
 
@@ -171,6 +171,16 @@ class BuiltAssetsTest(unittest.TestCase):
 
         self.assertIn("crow_0.png", names("hdr"))
         self.assertEqual(names("hdr"), names("hd"))
+
+    def test_every_preloaded_atlas_and_read_shape_file_holds_something(self):
+        assets = Path(os.environ.get("TORVANE_ASSETS", PROJECT / "build/assets"))
+        for atlas, folder in catalogue.PRELOADED_ATLASES.items():
+            for art_set in catalogue.ART_SETS:
+                pages = plistlib.loads((assets / art_set / folder / f"{atlas}.plist").read_bytes())["pages"]
+                self.assertTrue(any(page["frames"] for page in pages), f"{art_set}/{atlas} is empty")
+        for shapes in set(catalogue.PRELOADED_SHAPES) - catalogue.UNREAD_SHAPES:
+            bodies = plistlib.loads((assets / catalogue.SHAPE_FOLDER / f"{shapes}.plist").read_bytes())["bodies"]
+            self.assertTrue(bodies, f"{shapes} has no body")
 
 
 class DefinitionTest(BuilderTest):

@@ -55,3 +55,6 @@ PRELOADED_SHAPES = [
     "physicseditor_straightHuman",
     "bangingPig_physicsEditor",
 ]
+
+# Preloaded with the rest, but no enemy class or definition reads a body from it.
+UNREAD_SHAPES = {"monster_plant_physicseditor"}
