@@ -190,6 +190,25 @@ TEST_F(HudTest, APowerUpIsSpentFromStockAndBlocksItsButtonWhileItRuns) {
     }
 }
 
+TEST_F(HudTest, ThePowerUpTrayLetsAnEnemyBehindItShowThrough) {
+    startEmptyLevel();
+    const Node* tray = hud().getChildByName("powerUpFrame");
+    ASSERT_NE(tray, nullptr);
+    const Vec2 middle = tray->convertToWorldSpace(tray->getContentSize().center());
+    Punchbag* high = addPunchbag(stage::fromWorld(middle + Vec2{0, 500}));
+    run(0.5f);
+    EXPECT_EQ(tray->getOpacity(), 255);
+
+    Punchbag* behind = addPunchbag(stage::fromWorld(middle));
+    run(0.5f);
+    EXPECT_LT(tray->getOpacity(), 128);
+
+    behind->getParent()->removeFromParent();
+    run(0.5f);
+    EXPECT_EQ(tray->getOpacity(), 255);
+    high->getParent()->removeFromParent();
+}
+
 TEST_F(HudTest, ThePurchaseSellsOnlyForMoreCoinsThanThePrice) {
     saved().coins.store(800);
     startEmptyLevel();

@@ -9,9 +9,12 @@
 #include "gameplay/hud/CoinDisplay.h"
 #include "gameplay/hud/PowerUpSlots.h"
 #include "objects/SlowMotionAction.h"
+#include "objects/Stage.h"
 #include "player/PowerUpFactors.h"
 #include "ui_kit/Buttons.h"
 #include "ui_kit/Localized.h"
+
+#include <algorithm>
 
 namespace torvane {
 namespace {
@@ -27,6 +30,11 @@ constexpr float iconTurn = -90;
 constexpr float moveSeconds = 0.5f;
 constexpr Vec2 runningRise{0, 20};
 constexpr float runningScale = 1.25f;
+
+/// While an enemy stands behind the tray, the tray lets it show through. The reach takes in the body about its anchor.
+constexpr int seeThroughOpacity = 110;
+constexpr float seeThroughReach = 90;
+constexpr float fadePerSecond = 900;
 
 enum Depth { timerDepth, buttonDepth, tabDepth, numberDepth };
 enum ActionTag { countdownTag = 1, riseTag, sinkTag };
@@ -48,6 +56,31 @@ void PowerUpFrame::init(CoinDisplay& coins) {
     if (game().currentLevel == powerUpLesson)
         setButtonsTouchable(false);
     addPowerUpListener();
+    setCascadeOpacityEnabled(true);
+    scheduleUpdate();
+}
+
+void PowerUpFrame::update(float dt) {
+    Sprite::update(dt);
+    const int wanted = isHidingAnEnemy() ? seeThroughOpacity : 255;
+    const int step = std::max(1, static_cast<int>(fadePerSecond * dt));
+    const int opacity = getOpacity();
+    setOpacity(opacity < wanted ? std::min(opacity + step, wanted) : std::max(opacity - step, wanted));
+}
+
+bool PowerUpFrame::isHidingAnEnemy() const {
+    const Node* enemies = stage::layer(stage::Layer::enemies);
+    if (!enemies)
+        return false;
+    const Vec2 low = convertToWorldSpace({0, 0});
+    const Vec2 high = convertToWorldSpace({getContentSize().width, getContentSize().height});
+    const Rect tray{low.x - seeThroughReach, low.y - seeThroughReach, high.x - low.x + 2 * seeThroughReach,
+                    high.y - low.y + 2 * seeThroughReach};
+    // Enemies stand in batches of their kind.
+    return std::ranges::any_of(enemies->getChildren(), [&](const auto& batch) {
+        return std::ranges::any_of(batch->getChildren(),
+                                   [&](const auto& enemy) { return tray.contains(enemy->getWorldPosition()); });
+    });
 }
 
 void PowerUpFrame::addNumberLabel(int slot) {

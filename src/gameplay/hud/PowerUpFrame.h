@@ -31,7 +31,10 @@ public:
     /// A power-up that is spent is saved at once, but one that is caught waits for this.
     static void savePowerUpNumbers();
 
+    void update(float dt) override;
+
 private:
+    bool isHidingAnEnemy() const;
     template <class T>
     using BySlot = std::array<T*, allPowerUps.size()>;
 
