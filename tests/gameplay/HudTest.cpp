@@ -74,6 +74,19 @@ TEST_F(HudTest, TheHealthBarFollowsTheBirdAndBeatsOnlyInDanger) {
     EXPECT_TRUE(isNear(bar->getPosition(), flock().getPosition() + Vec2{0, 120}));
 }
 
+TEST_F(HudTest, TheHealthBarStaysOnScreenOverABirdAtTheTop) {
+    startEmptyLevel();
+    const auto* bar = hud().getChildByName<LoadingBar>("hpBar");
+    holdSteering();
+    for (float y = steeringSpot.y; y < 2000; y += 50) {
+        touchMove({steeringSpot.x, y}, steeringFinger);
+        run(0.05f);
+    }
+    run(1);
+    ASSERT_GT(flock().getPosition().y + 120, visibleSize().height - 40) << "the bird is not high enough to test";
+    EXPECT_LE(bar->getPosition().y + bar->getContentSize().height * bar->getScale() / 2, visibleSize().height);
+}
+
 TEST_F(HudTest, BirdsAreSwitchedOnlyWhileTimeIsSlowed) {
     startEmptyLevel(squadLevel);
     slowTimeDown();

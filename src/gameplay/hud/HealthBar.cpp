@@ -4,12 +4,17 @@
 #include "core/Game.h"
 #include "core/SpecialLevels.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "objects/SlowMotionAction.h"
+
+#include <algorithm>
 
 namespace torvane {
 namespace {
 
 constexpr Vec2 aboveTheBird{0, 120};
+/// Kept clear between the bar and the top of the screen, where a bird flying high would push it out of sight.
+constexpr float topMargin = 12;
 constexpr Vec2 outOfSight{-1000, -1000};
 constexpr float dangerBelow = 0.2f;
 
@@ -46,7 +51,9 @@ void HealthBar::addFadeListeners() {
 }
 
 void HealthBar::follow(Vec2 flockPosition, float health) {
-    setPosition(flockPosition + aboveTheBird);
+    const float highest = visibleSize().height - getContentSize().height * barScale / 2 - topMargin;
+    const Vec2 place = flockPosition + aboveTheBird;
+    setPosition(place.x, std::min(place.y, highest));
     setPercent(100 * health);
 
     const bool isInDanger = health < dangerBelow;
