@@ -12,6 +12,31 @@ void storeLevels(std::string_view birdName, std::array<int, statsPerTookan> leve
         saved().statsOf(birdName)[stat].store(levels[stat]);
 }
 
+void collectShownAvatars(Node& node, std::vector<const TookanAvatar*>& found) {
+    if (!node.isVisible())
+        return;
+    if (const auto* avatar = dynamic_cast<const TookanAvatar*>(&node))
+        found.push_back(avatar);
+    for (const auto& child : node.getChildren())
+        collectShownAvatars(*child, found);
+}
+
+TEST_F(Upgrades, NoRosterBirdClimbsIntoTheCoinCountOnAWideScreen) {
+    for (const Size frame : {Size{1280, 720}, Size{1600, 720}}) {
+        SCOPED_TRACE(frame.width);
+        director().setFrameSize(frame);
+        visit(0, squadLevel);
+        for (int page = 0; page < 3; ++page) {
+            std::vector<const TookanAvatar*> avatars;
+            collectShownAvatars(screen(), avatars);
+            ASSERT_GT(avatars.size(), 1u);
+            for (const TookanAvatar* avatar : avatars)
+                EXPECT_LE(avatar->getWorldPosition().y, visibleSize().height - 150 + 1);
+            swipe(1);
+        }
+    }
+}
+
 TEST_F(Upgrades, APurchaseTakesItsPriceIsSavedAtOnceAndMakesTheBirdStronger) {
     startEmptyLevel(soloLevel);
     const float plainDamage = bird().getDamage();
