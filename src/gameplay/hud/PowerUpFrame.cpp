@@ -62,7 +62,9 @@ void PowerUpFrame::init(CoinDisplay& coins) {
 
 void PowerUpFrame::update(float dt) {
     Sprite::update(dt);
-    const int wanted = isHidingAnEnemy() ? seeThroughOpacity : 255;
+    // The power-up lesson points at the tray, which must stay solid for it.
+    const bool seeThrough = game().currentLevel != powerUpLesson && isHidingAnEnemy();
+    const int wanted = seeThrough ? seeThroughOpacity : 255;
     const int step = std::max(1, static_cast<int>(fadePerSecond * dt));
     const int opacity = getOpacity();
     setOpacity(opacity < wanted ? std::min(opacity + step, wanted) : std::max(opacity - step, wanted));
