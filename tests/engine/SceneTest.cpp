@@ -180,6 +180,35 @@ TEST_F(SceneTest, TouchesGoFromTheTopDownUntilSwallowedAndStayWithTheirTaker) {
     EXPECT_THAT(diary, ElementsAre("first7", "top7", "button7", "first3", "top3", "last3"));
 }
 
+// Fingers that end and begin in one frame: each new one goes to the overlay of its moment, which the one before may
+// have replaced or closed.
+TEST_F(SceneTest, ATouchGoesToTheOverlayThatTheTouchBeforeItLeft) {
+    const auto logger = [this](const std::string& name) {
+        return [this, name](const Touch&) {
+            diary.push_back(name);
+            return true;
+        };
+    };
+    scene()->listenToTouches({.began = logger("scene")});
+    const Ref<Node> second = Node::create();
+    second->listenToTouches(
+        {.began = logger("second"), .ended = [](const Touch&) { director().setOverlay(nullptr); }, .swallows = true});
+    const Ref<Node> first = Node::create();
+    first->listenToTouches({.began = logger("first"),
+                            .ended = [&second](const Touch&) { director().setOverlay(second.get()); },
+                            .swallows = true});
+    director().setOverlay(first.get());
+
+    touchDown({10, 10}, 1);
+    for (const int finger : {1, 2}) {
+        director().touches().push(TouchPhase::ended, finger, {10, 10});
+        director().touches().push(TouchPhase::began, finger + 1, {10, 10});
+        tick();
+    }
+    touchUp({10, 10}, 3);
+    EXPECT_THAT(diary, ElementsAre("first", "second", "scene"));
+}
+
 TEST_F(SceneTest, ConversionHonoursAnchorRotationMirroringAndZeroScale) {
     Node* parent = Node::create();
     parent->setContentSize({100, 40});

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <ranges>
@@ -46,11 +47,11 @@ void TouchDispatcher::clear() {
     fingers.clear();
 }
 
-void TouchDispatcher::deliver(Node* scene, Node* overlay) {
+void TouchDispatcher::deliver() {
     for (const Input& input : std::exchange(queue, {})) {
         const CallbackScope scope;
         if (input.phase == TouchPhase::began)
-            begin(input, scene, overlay);
+            begin(input, director().getRunningScene(), director().getOverlay());
         else
             follow(input);
     }

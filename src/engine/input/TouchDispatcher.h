@@ -19,8 +19,9 @@ public:
     /// Drops all fingers and queued input without telling anyone.
     void clear();
 
-    /// `overlay` (may be null) lies above `scene`.
-    void deliver(Node* scene, Node* overlay);
+    /// To the director's overlay, which lies above the running scene, as they are when each input's turn comes: a
+    /// handler may have closed the one or the other.
+    void deliver();
 
     /// The nodes of a tree (which may be null) that have touch listeners, topmost drawn first.
     static std::vector<Node*> listeningNodes(Node* root);

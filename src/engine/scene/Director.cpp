@@ -42,7 +42,7 @@ void Director::post(std::function<void()> function) {
 
 void Director::tick() {
     switchSceneIfAsked();
-    touchDispatcher->deliver(runningScene, overlay);
+    touchDispatcher->deliver();
     switchSceneIfAsked();
     frameTimeScale = timeScale;
     if (!paused)
