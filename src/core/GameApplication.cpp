@@ -79,8 +79,10 @@ bool GameApplication::start() {
 }
 
 void GameApplication::enterBackground() {
-    // Coins picked up in a level are otherwise saved only at its end.
+    // What a level picks up is otherwise saved only when it is left, and the game may be ended while away.
     saved().coins.save();
+    saved().enemyCoins.save();
+    game().savePowerupNumbers();
     sounds().pauseAll();
     director().stopLoop();
 }

@@ -73,6 +73,11 @@ void GameManager::loadPowerupNumbers() {
     saveData.loadPowerUpStock(*services().sqlManager);
 }
 
+void GameManager::savePowerupNumbers() {
+    for (const PowerUpCode code : allPowerUps)
+        saveData.stockOf(code).save();
+}
+
 void GameManager::recordVersion(int currentVersion) {
     const int lastVersion = saveData.lastSessionVersion;
     if (lastVersion == currentVersion)

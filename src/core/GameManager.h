@@ -81,6 +81,8 @@ public:
 
     /// Reads the five power-up stocks from the database again.
     void loadPowerupNumbers();
+    /// A power-up that is spent is saved at once, but one that is caught in a level waits for this.
+    void savePowerupNumbers();
 
     /// Seconds since 1970, and since the game was first started on this device.
     std::int64_t getTime() const;

@@ -104,6 +104,8 @@ struct SaveData {
     /// Loads every keyed slot, and brings an older save up to the present format.
     void load(SQLManager& database);
     void loadPowerUpStock(SQLManager& database);
+
+    bool operator==(const SaveData&) const = default;
 };
 
 } // namespace torvane

@@ -25,6 +25,8 @@ struct SaveSlot {
     }
 
     void add(const T& amount) { store(value + amount); }
+
+    bool operator==(const SaveSlot&) const = default;
 };
 
 } // namespace torvane

@@ -5,7 +5,6 @@
 #include "core/Game.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Slider.h"
-#include "gameplay/hud/PowerUpFrame.h"
 #include "gameplay/hud/StarBoard.h"
 #include "ui_kit/Buttons.h"
 #include "ui_kit/PausePanel.h"
@@ -65,7 +64,7 @@ void HUD::createPauseScreen() {
         return;
     director().pause();
     showMenu(Menu::pause);
-    PowerUpFrame::savePowerUpNumbers();
+    game().savePowerupNumbers();
 }
 
 void HUD::resume() {

@@ -1,7 +1,6 @@
 #include "gameplay/hud/LevelResults.h"
 
 #include "core/Game.h"
-#include "gameplay/hud/PowerUpFrame.h"
 
 #include <algorithm>
 
@@ -30,13 +29,13 @@ void LevelResults::recordWin() {
     if (isFirstWinOfLevel())
         saved().totalNumberOfUniqueWins.add(1);
     awardLevelStarAndBonus();
-    PowerUpFrame::savePowerUpNumbers();
+    game().savePowerupNumbers();
     levelState = won;
     sendFirebaseEvents();
 }
 
 void LevelResults::recordLoss() {
-    PowerUpFrame::savePowerUpNumbers();
+    game().savePowerupNumbers();
     levelState = lost;
     sendFirebaseEvents();
     countFinishedLevel();
@@ -46,7 +45,7 @@ void LevelResults::recordLoss() {
 void LevelResults::recordLeaving() const {
     saved().coins.save();
     saved().enemyCoins.save();
-    PowerUpFrame::savePowerUpNumbers();
+    game().savePowerupNumbers();
     if (!isDecided())
         sendFirebaseEvents();
 }

@@ -144,12 +144,6 @@ void PowerUpFrame::updatePowerupSQL(PowerUpCode code) {
     saved().stockOf(code).add(1);
 }
 
-void PowerUpFrame::savePowerUpNumbers() {
-    using enum PowerUpCode;
-    for (PowerUpCode code : {e_magnet, e_invulnerable, e_doubleCoin, e_superTookan, e_slowMotion})
-        saved().stockOf(code).save();
-}
-
 void PowerUpFrame::spend(const PowerUpSlot& slot) {
     SaveSlot<int>& stock = saved().stockOf(slot.code);
     if (stock == 0) {

@@ -28,8 +28,6 @@ public:
 
     /// Adds one to the stock, and saves it.
     static void updatePowerupSQL(PowerUpCode code);
-    /// A power-up that is spent is saved at once, but one that is caught waits for this.
-    static void savePowerUpNumbers();
 
     void update(float dt) override;
 
