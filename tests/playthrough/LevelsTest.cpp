@@ -55,17 +55,38 @@ TEST_F(FirstLevels, AreWonOneAfterAnotherByTouchesAloneAndTheSaveKeepsTheirStars
     EXPECT_EQ(number("coins"), number("enemyCoins") + number("levelBonusCoins"));
 }
 
-using Replay = DriveFixture;
+struct Start {
+    const char* name;
+    std::vector<std::string> options;
 
-TEST_F(Replay, TheSeedDecidesEverythingDrawnOrNot) {
-    const auto hashOf = [](std::vector<std::string> options) {
-        options.insert(options.end(), {"--level", "66", "--upgrades", "12", "--seconds", "20", "--size", "320x180"});
+    friend void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
+};
+
+class Replay : public DriveFixture, public testing::WithParamInterface<Start> {
+protected:
+    static std::uint64_t hashOf(std::vector<std::string> options) {
+        options.insert(options.end(), GetParam().options.begin(), GetParam().options.end());
+        options.insert(options.end(), {"--seconds", "20", "--size", "320x180"});
         return drive(options).stateHash;
-    };
+    }
+};
+
+TEST_P(Replay, TheSeedDecidesEverythingDrawnOrNot) {
     const std::uint64_t undrawn = hashOf({"--seed", "7"});
     EXPECT_EQ(hashOf({"--seed", "7", "--draw", "--draw-every", "7"}), undrawn);
+    EXPECT_EQ(hashOf({"--seed", "7", "--draw"}), undrawn);
     EXPECT_NE(hashOf({"--seed", "8"}), undrawn);
 }
+
+// A level, and the monkey on the map, in the shop and in the memory game, each from a save of its own.
+INSTANTIATE_TEST_SUITE_P(Screens, Replay,
+                         testing::Values(Start{"Level", {"--level", "66", "--upgrades", "12"}},
+                                         Start{"Map", {"--scene", "map", "--progress", "30", "--pilot", "monkey"}},
+                                         Start{"Shop",
+                                               {"--scene", "upgrade", "--level", "12", "--coins", "50000", "--pilot",
+                                                "monkey", "--language", "fa"}},
+                                         Start{"Memory", {"--scene", "memory", "--level", "3", "--pilot", "monkey"}}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace torvane
