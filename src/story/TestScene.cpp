@@ -30,6 +30,7 @@ public:
 
 private:
     void handlePress(Press press, const Touch& touch) override { onPress(press, touch); }
+    bool answersPresses() const override { return true; }
 };
 
 Size halfScreen() {

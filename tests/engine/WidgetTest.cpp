@@ -53,6 +53,27 @@ TEST_F(Widgets, APressEndsInsideAndIsCancelledOutside) {
     EXPECT_EQ(takeLog(), "");
 }
 
+// A veil or a button without a handler takes the touch and does nothing with it; the widgets that do something of
+// their own, and a bare listener, answer it.
+TEST_F(Widgets, ATouchIsAnsweredByWhatDoesSomethingWithItAndNotByWhatOnlyKeepsItFromBelow) {
+    const TouchDispatcher& touches = director().touches();
+    const auto answered = [&](Node* node) {
+        const std::uint64_t begun = touches.countBegun();
+        const std::uint64_t before = touches.countAnswered();
+        tap(inside);
+        node->removeFromParent();
+        EXPECT_EQ(touches.countBegun(), begun + 1);
+        return touches.countAnswered() - before;
+    };
+    EXPECT_EQ(answered(place(Button::create("flag.png"))), 0U);
+    EXPECT_EQ(answered(placeLoggingButton()), 1U);
+    EXPECT_EQ(answered(place(Slider::create("flag.png", "flag.png"))), 1U);
+    Node* plain = scene()->addChild(Node::create());
+    plain->listenToTouches({});
+    EXPECT_EQ(answered(plain), 1U);
+    EXPECT_EQ(answered(scene()->addChild(Node::create())), 0U);
+}
+
 TEST_F(Widgets, OnlyAButtonThatCanBeTouchedCoversTheOneBelow) {
     placeLoggingButton();
     auto* holder = scene()->addChild(Widget::create());

@@ -2,6 +2,7 @@
 #include "player/pickups/PowerUpList.h"
 #include "shop/ShopItemNode.h"
 #include "shop/UpgradeFixture.h"
+#include "support/SaveFile.h"
 #include "ui_kit/MessageNode.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +27,16 @@ protected:
 
     static void watchVideo() { run(HouseVideoCard::seconds + 1); }
 
+    /// On the first card, which is worth 4000 coins to someone who has opened the jungle. Gives what it pays.
+    ItemValue startTheVideoOfAVeteran() {
+        saved().zoneUnlockStat[e_jungleZone].store(e_zoneJustUnlocked);
+        saved().totalNumberOfUniqueWins.store(19);
+        now += 2 * secondsPerDay + 1;
+        const ShopItemNode& card = openShop();
+        press(card.getChildByName("priceButton"));
+        return card.getValue();
+    }
+
     static void expectStocksOf(const ItemValue& bundle) {
         for (const ListedPowerUp& powerUp : listedPowerUps)
             EXPECT_EQ(saved().stockOf(powerUp.code), bundle.*powerUp.count) << powerUp.name;
@@ -33,12 +44,7 @@ protected:
 };
 
 TEST_F(Shop, TheCardPaysOnceForAFinishedVideo) {
-    saved().zoneUnlockStat[e_jungleZone].store(e_zoneJustUnlocked);
-    saved().totalNumberOfUniqueWins.store(19);
-    now += 2 * secondsPerDay + 1;
-    const ShopItemNode& card = openShop();
-    const ItemValue bundle = card.getValue();
-    press(card.getChildByName("priceButton"));
+    const ItemValue bundle = startTheVideoOfAVeteran();
     watchVideo();
 
     EXPECT_EQ(textOf({"shopNode", "inventory", "coinValueLabel"}), "4000");
@@ -47,6 +53,26 @@ TEST_F(Shop, TheCardPaysOnceForAFinishedVideo) {
     restartGame();
     EXPECT_EQ(saved().coins, 4000);
     EXPECT_EQ(saved().adRewardCoins, 4000);
+    expectStocksOf(bundle);
+}
+
+// The game may be ended while away: what it paid before going is on the disk, and a video under way plays on after.
+TEST_F(Shop, AVisitToTheBackgroundDuringAVideoNeitherLosesNorRepeatsThePay) {
+    const ItemValue bundle = startTheVideoOfAVeteran();
+    run(HouseVideoCard::seconds / 2.0f);
+    application->enterBackground();
+    EXPECT_EQ(readRows(saveFile()).at("coins"), "0");
+    application->enterForeground();
+    watchVideo();
+    EXPECT_FALSE(director().getOverlay());
+    application->enterBackground();
+    application->enterForeground();
+    run(1);
+
+    EXPECT_EQ(textOf({"resourceNode", "coinLabel"}), "4000");
+    application->enterBackground();
+    restartGame();
+    EXPECT_EQ(saved().coins, 4000);
     expectStocksOf(bundle);
 }
 

@@ -65,6 +65,10 @@ void DriveOptions::describeTo(CommandLine& commandLine) {
     commandLine.addFlag("--hit-boxes", "Outline the physics shapes", hitBoxes);
     commandLine.addFlag("--coin-ledger", "Print what every level can pay towards its stars, and play nothing",
                         coinLedger);
+    commandLine.addOption(
+        "--background-every", "T",
+        "Send the game to the background and back every T seconds, and compare its save with it",
+        [this](const std::string& text) { backgroundEvery = CommandLine::readNumber(text, 0.01, longestRun); });
 }
 
 std::string_view nameOf(Screen screen) {

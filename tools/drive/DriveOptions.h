@@ -30,6 +30,7 @@ struct DriveOptions : CommonOptions {
     std::size_t drawEvery = 1;
     bool hitBoxes = false;
     bool coinLedger = false;
+    std::optional<double> backgroundEvery;
 
     void describeTo(CommandLine& commandLine);
 };

@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
 
 #include "core/Game.h"
+#include "core/SQLManager.h"
+#include "core/SaveData.h"
 #include "drive/CampaignPilot.h"
 #include "drive/CoinLedgerJson.h"
 #include "drive/LevelPilot.h"
@@ -185,6 +187,7 @@ bool Driver::isOver() const {
 
 void Driver::tick() {
     dressNewScene();
+    visitBackgroundIfDue();
     for (const auto& pilot : pilots)
         pilot->act(report.seconds);
 
@@ -198,6 +201,24 @@ void Driver::tick() {
     }
     observer.watch();
     takeDueShots();
+}
+
+void Driver::visitBackgroundIfDue() {
+    if (!options.backgroundEvery || report.seconds < (report.backgrounds + 1) * *options.backgroundEvery)
+        return;
+    ++report.backgrounds;
+    for (const auto& pilot : pilots)
+        pilot->letGo();
+    application->enterBackground();
+    // The game may be ended while away: whatever it holds must be on the disk by now.
+    SQLManager disk(false);
+    SaveData onDisk;
+    onDisk.initFormattedSlots();
+    onDisk.load(disk);
+    onDisk.feather = saved().feather; // never saved
+    if (onDisk != saved())
+        ++report.lostInBackground;
+    application->enterForeground();
 }
 
 void Driver::dressNewScene() {

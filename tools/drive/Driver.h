@@ -44,6 +44,7 @@ private:
     void tick();
     void dressNewScene();
     void takeDueShots();
+    void visitBackgroundIfDue();
 
     DriveOptions options;
     Report report;

@@ -15,8 +15,7 @@ public:
     explicit MonkeyPilot(std::uint32_t seed) : generator(seed) {}
 
     void act(double seconds) override;
-    /// Cancels the touches that are under way.
-    void letGo();
+    void letGo() override;
 
 private:
     struct Paw {

@@ -5,6 +5,7 @@
 #include "core/Screens.h"
 #include "desktop/Thumbs.h"
 #include "engine/base/Random.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/hud/HUD.h"
@@ -15,6 +16,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
+#include <algorithm>
 #include <bit>
 
 namespace torvane {
@@ -41,13 +43,15 @@ Observer::Observer(Report& target) : report(target) {
 }
 
 void Observer::watch() {
-    if (watchedScene != director().getRunningScene()) {
+    const bool isNewScene = watchedScene != director().getRunningScene();
+    if (isNewScene) {
         watchedScene = director().getRunningScene();
         if (runningScreen() == Screen::game)
             beginLevel();
         if (runningScreen() == Screen::outro && report.plays)
             report.outcome = "finished";
     }
+    timeTheAnswers(isNewScene);
     if (!director().isPaused())
         timelineSeconds += director().getFrameInterval() * director().getFrameTimeScale();
     // The stars are judged when the results are decided; pickups that arrive after that count no more.
@@ -88,6 +92,16 @@ void Observer::endLevel(const char* outcome) {
         report.stars = game().starsFor(game().currentLevel, report.coins);
     if (report.plays && report.outcome == "won" && report.levelCompleteAt)
         report.winSeconds.try_emplace(game().currentLevel + 1, *report.levelCompleteAt);
+}
+
+void Observer::timeTheAnswers(bool isNewScene) {
+    const TouchDispatcher& touches = director().touches();
+    const bool hasBegun = std::exchange(touchesBegun, touches.countBegun()) != touchesBegun;
+    const bool isAnswered = std::exchange(touchesAnswered, touches.countAnswered()) != touchesAnswered;
+    if (isNewScene || isAnswered)
+        lastAnsweredAt = report.seconds;
+    else if (hasBegun)
+        report.unansweredSeconds = std::max(report.unansweredSeconds, report.seconds - lastAnsweredAt);
 }
 
 void Observer::hashState() {

@@ -25,6 +25,7 @@ public:
 private:
     void beginLevel();
     void endLevel(const char* outcome);
+    void timeTheAnswers(bool isNewScene);
     void hashState();
     void hash(std::uint64_t value);
 
@@ -36,6 +37,9 @@ private:
     std::optional<double> levelEndedAt;
     bool areCoinsJudged = false;
     int plays = 0;
+    std::uint64_t touchesBegun = 0;
+    std::uint64_t touchesAnswered = 0;
+    double lastAnsweredAt = 0;
 };
 
 } // namespace torvane

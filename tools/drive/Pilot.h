@@ -9,6 +9,8 @@ public:
 
     /// Called before each tick, with the seconds since the run began.
     virtual void act(double seconds) = 0;
+    /// Cancels the touches that are under way, as when the game loses the focus.
+    virtual void letGo() {}
 };
 
 } // namespace torvane

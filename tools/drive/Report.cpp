@@ -104,6 +104,9 @@ std::string Report::toJson() const {
         json.add("frame_ms_p99", percentile(frameMs, 99));
         json.add("draw_calls_max", drawCallsMax);
     }
+    json.add("unanswered_seconds", unansweredSeconds);
+    json.add("backgrounds", backgrounds);
+    json.add("lost_in_background", lostInBackground);
     json.add("peak_memory_mb", peakMegabytes());
     json.add("state_hash", fmt::format("{:016x}", stateHash));
     return json.finish();

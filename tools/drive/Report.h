@@ -29,6 +29,9 @@ struct Report {
     std::vector<float> tickMs;
     std::vector<float> frameMs;
     int drawCallsMax = 0;
+    double unansweredSeconds = 0;
+    int backgrounds = 0;
+    int lostInBackground = 0;
     std::uint64_t stateHash = 0;
 
     /// One line.

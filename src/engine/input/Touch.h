@@ -40,6 +40,8 @@ public:
     explicit TouchListener(TouchHandlers handlers) : TouchHandlers(std::move(handlers)) {}
 
     bool enabled = true;
+    /// Whether its claim does something with the touch; false for one that only keeps it from what lies below.
+    bool answers = true;
 };
 
 } // namespace torvane

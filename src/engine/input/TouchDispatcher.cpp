@@ -78,11 +78,13 @@ std::vector<TouchDispatcher::Claim> TouchDispatcher::listenersOf(Node* root) {
 void TouchDispatcher::begin(const Input& input, Node* scene, Node* overlay) {
     if (fingers.contains(input.finger))
         return;
+    ++begun;
     Finger finger{.touch = {.id = input.finger, .location = input.location, .startLocation = input.location}};
     moveTouch(finger.touch, input.location);
 
     std::vector<Claim> candidates = listenersOf(overlay);
     std::ranges::move(listenersOf(scene), std::back_inserter(candidates));
+    bool isAnswered = false;
     for (const Claim& candidate : candidates) {
         if (!candidate.isAwake())
             continue;
@@ -90,9 +92,11 @@ void TouchDispatcher::begin(const Input& input, Node* scene, Node* overlay) {
         if (began && !began(finger.touch))
             continue;
         finger.claims.push_back(candidate);
+        isAnswered = isAnswered || candidate.listener->answers;
         if (candidate.listener->swallows)
             break;
     }
+    answered += isAnswered ? 1 : 0;
     fingers[input.finger] = std::move(finger);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Touch.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     /// The nodes of a tree (which may be null) that have touch listeners, topmost drawn first.
     static std::vector<Node*> listeningNodes(Node* root);
 
+    /// Of the touches that began so far, and of those that some listener claimed and answered.
+    std::uint64_t countBegun() const { return begun; }
+    std::uint64_t countAnswered() const { return answered; }
+
 private:
     struct Input {
         TouchPhase phase;
@@ -49,6 +54,8 @@ private:
 
     std::vector<Input> queue;
     std::map<int, Finger> fingers;
+    std::uint64_t begun = 0;
+    std::uint64_t answered = 0;
 };
 
 } // namespace torvane

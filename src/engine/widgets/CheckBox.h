@@ -22,6 +22,7 @@ public:
 
 private:
     void handlePress(Press press, const Touch& touch) override;
+    bool answersPresses() const override { return true; }
 
     const SpriteFrame* backgroundFrame = nullptr;
     const SpriteFrame* crossFrame = nullptr;

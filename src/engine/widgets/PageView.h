@@ -51,6 +51,7 @@ private:
     };
 
     void handlePress(Press press, const Touch& touch) override;
+    bool answersPresses() const override { return true; }
     void drag(const Touch& touch);
     void letGo();
     void glideTo(int page);

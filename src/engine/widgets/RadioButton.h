@@ -19,6 +19,7 @@ private:
     friend class RadioGroup;
 
     void handlePress(Press press, const Touch& touch) override;
+    bool answersPresses() const override { return true; }
 
     WeakRef<RadioGroup> group;
     int indexInGroup = 0;

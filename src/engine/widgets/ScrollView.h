@@ -26,6 +26,7 @@ public:
 
 private:
     void handlePress(Press press, const Touch& touch) override;
+    bool answersPresses() const override { return true; }
     /// The y of the inner container while its top is shown; at its bottom it is 0.
     float topY() const;
     /// How far the content has been pulled past either end.

@@ -30,6 +30,7 @@ public:
 
 private:
     void handlePress(Press press, const Touch& touch) override;
+    bool answersPresses() const override { return true; }
     bool endsPressAt(Vec2) const override { return true; }
     Rect handleBox(int atPercent) const;
     void slideTo(float x);

@@ -60,6 +60,7 @@ bool Widget::beginPress(const Touch& touch) {
     if (!acceptsTouches() || !hitTest(touch.location))
         return false;
     finger = touch.id;
+    listener->answers = answersPresses();
     followPress(Press::began, touch);
     return true;
 }

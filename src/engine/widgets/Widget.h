@@ -43,6 +43,8 @@ public:
 protected:
     /// Calls the touch handler.
     virtual void handlePress(Press press, const Touch& touch);
+    /// Whether a press does anything, rather than only keeping the touch from what lies below.
+    virtual bool answersPresses() const { return static_cast<bool>(touchHandler); }
     /// Whether lifting the finger there ends the press rather than cancelling it.
     virtual bool endsPressAt(Vec2 worldPoint) const { return hitTest(worldPoint); }
 
