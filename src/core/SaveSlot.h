@@ -26,7 +26,8 @@ struct SaveSlot {
 
     void add(const T& amount) { store(value + amount); }
 
-    bool operator==(const SaveSlot&) const = default;
+    /// By value, as the slots read.
+    bool operator==(const SaveSlot& other) const { return value == other.value; }
 };
 
 } // namespace torvane
