@@ -49,8 +49,11 @@ TEST_F(GameManagerTest, TheFrameWidthChoosesTheArt) {
     }
 }
 
-TEST_F(GameManagerTest, TheBackgroundSavesOnlyTheCoinsAndHoldsTheGame) {
+// What a level picks up waits in memory for its end, and the game may be ended while away.
+TEST_F(GameManagerTest, TheBackgroundSavesWhatALevelHoldsAndHoldsTheGame) {
     saved().coins.value = 40;
+    saved().enemyCoins.value = 30;
+    saved().stockOf(PowerUpCode::e_magnet).value = 2;
     saved().stars.value = 3;
     playMusic("menu_music");
     application->enterBackground();
@@ -65,6 +68,8 @@ TEST_F(GameManagerTest, TheBackgroundSavesOnlyTheCoinsAndHoldsTheGame) {
 
     restartGame();
     EXPECT_EQ(saved().coins, 40);
+    EXPECT_EQ(saved().enemyCoins, 30);
+    EXPECT_EQ(saved().stockOf(PowerUpCode::e_magnet), 2);
     EXPECT_EQ(saved().stars, 0);
 }
 
