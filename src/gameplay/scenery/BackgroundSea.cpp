@@ -1,3 +1,5 @@
+// The sea's scenery: water in perspective under the sky, a smoking volcano on the horizon and rocks drifting by.
+
 #include "gameplay/scenery/Background.h"
 
 #include "engine/actions/Actions.h"
