@@ -13,6 +13,7 @@ class GameManager;
 class Platform;
 class ServiceManager;
 
+/// What the host decides before the game starts.
 struct LaunchOptions {
     /// With none, the host sets the game state up as it likes and then calls `goToScreen` itself.
     std::optional<Screen> firstScreen = Screen::logo;

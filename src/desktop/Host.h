@@ -11,6 +11,7 @@ namespace torvane {
 
 class GameApplication;
 
+/// The options of the windowed game, beyond those it shares with the driver.
 struct HostOptions : CommonOptions {
     bool fullscreen = false;
 };

@@ -25,6 +25,7 @@ struct SpawnOrder {
     int group; ///< The spawn number, shared by all enemies of one formation.
 };
 
+/// The block in which a swarm is spawned, and how its members keep together.
 struct SwarmShape {
     int columns;
     int rows;

@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "menus/MainScene.h"
+#include "ui_kit/VolcanoSmoke.h"
 
 namespace torvane {
 namespace {
@@ -108,20 +109,7 @@ void MainScene::brightenWeatherOf(int zone) {
 }
 
 ParticleSystem* MainScene::createVolcanoParticle() {
-    return ParticleSystem::create("smoke.png", {.total = 200,
-                                                .duration = ParticleSettings::endless,
-                                                .rate = 10,
-                                                .life = 20,
-                                                .angle = {90, 10},
-                                                .speed = 2,
-                                                .gravity = {-0.2f, 0},
-                                                .positionVariance = {2, 1},
-                                                .startSize = {1, 2},
-                                                .endSize = {30, 5},
-                                                .startColor = smokeGray,
-                                                .endColor = {0.85f, 0.85f, 0.85f, 0},
-                                                .startSpin = {0, 90},
-                                                .endSpin = {180, 90}});
+    return ParticleSystem::create("smoke.png", volcanoSmokeSettings({2, 1}, smokeGray, {0.85f, 0.85f, 0.85f, 0}));
 }
 
 ParticleSystem* MainScene::createBaseMistParticle() {

@@ -16,6 +16,7 @@ enum class AuthStatus { e_valid = 1, e_notAuthorized = -3 };
 using AuthStartedHandler = std::function<void(AuthOperation)>;
 using AuthFinishedHandler = std::function<void(AuthOperation, AuthStatus)>;
 
+/// The player signed in to the online games service.
 struct PlayerIdentity {
     std::string id;
     std::string name;

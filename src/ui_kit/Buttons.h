@@ -10,6 +10,7 @@
 
 namespace torvane {
 
+/// The two halves of a button's click: one as the finger lands, one as it lifts.
 struct ClickSounds {
     std::string_view press;
     std::string_view release;

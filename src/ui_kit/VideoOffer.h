@@ -9,6 +9,7 @@ namespace torvane {
 
 class Node;
 
+/// What a screen asks for when it offers a rewarded video, and where the answer shows.
 struct VideoRequest {
     /// One of `placements`.
     std::string placement;

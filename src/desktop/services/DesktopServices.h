@@ -16,6 +16,7 @@ namespace torvane {
 /// TORVANE_TEST_APP_KEY, TORVANE_TEST_SECOND_KEY and TORVANE_TEST_ZONE.
 AppSettings settingsFromEnvironment();
 
+/// How the stand-ins answer: which ads, which keys, and what stands for the clock and the browser.
 struct DesktopOptions {
     AdMode ads = AdMode::house;
     AppSettings settings{};

@@ -1,3 +1,5 @@
+// The actions made of other actions: sequences, parallels, repeats, reversals, delays, and actions run on another node.
+
 #include "engine/actions/ActionRunner.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"

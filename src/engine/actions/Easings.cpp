@@ -1,3 +1,5 @@
+// The easings, which play an inner action on a curve of its own time.
+
 #include "engine/actions/Actions.h"
 
 #include <cmath>

@@ -75,6 +75,7 @@ struct Vec3 {
     constexpr bool operator==(const Vec3&) const = default;
 };
 
+/// A width and a height, in design units unless said otherwise.
 struct Size {
     float width = 0;
     float height = 0;

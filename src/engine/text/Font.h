@@ -8,6 +8,7 @@ namespace torvane {
 
 class Texture;
 
+/// Where one character's picture lies, and how far it moves the pen.
 struct Glyph {
     const Texture* texture = nullptr; ///< Null for a blank, such as the space.
     Rect pixels;                      ///< In the texture; y is down.

@@ -1,3 +1,5 @@
+// The jungle's scenery: a fixed sky behind trees and ground that scroll in layers at their own depths.
+
 #include "gameplay/scenery/Background.h"
 
 #include "engine/scene/Director.h"

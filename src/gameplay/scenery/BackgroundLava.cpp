@@ -1,3 +1,5 @@
+// The scenery of the boss rush: a lake of lava under its own sky, with rocks and bubbles on it.
+
 #include "gameplay/scenery/Background.h"
 
 #include "engine/base/Random.h"

@@ -1,3 +1,5 @@
+// The meadow's scenery: trees, houses, carts and a windmill scrolling past in layers, under the sun and clouds.
+
 #include "gameplay/scenery/Background.h"
 
 #include "engine/base/Random.h"

@@ -1,3 +1,5 @@
+// The sea's scenery: water in perspective under the sky, a smoking volcano on the horizon and rocks drifting by.
+
 #include "gameplay/scenery/Background.h"
 
 #include "engine/actions/Actions.h"
@@ -8,6 +10,7 @@
 #include "gameplay/scenery/Scrolling.h"
 #include "objects/Frames.h"
 #include "objects/Stage.h"
+#include "ui_kit/VolcanoSmoke.h"
 
 #include <cmath>
 
@@ -96,21 +99,9 @@ void Background::addVolcano() {
 }
 
 ParticleSystem* Background::createVolcanoParticle() {
-    return ParticleSystem::create("smoke_white_sea_volcano.png", {.total = 200,
-                                                                  .duration = ParticleSettings::endless,
-                                                                  .rate = 10,
-                                                                  .life = 20,
-                                                                  .angle = {90, 10},
-                                                                  .speed = 2,
-                                                                  .gravity = {-0.2f, 0},
-                                                                  .positionVariance = {1.5f, 0.5f},
-                                                                  .startSize = {1, 2},
-                                                                  .endSize = {30, 5},
-                                                                  .startColor = {0.35f, 0.35f, 0.35f, 1},
-                                                                  .endColor = {0.35f, 0.35f, 0.35f, 0},
-                                                                  .startSpin = {0, 90},
-                                                                  .endSpin = {180, 90},
-                                                                  .space = ParticleSpace::grouped});
+    ParticleSettings smoke = volcanoSmokeSettings({1.5f, 0.5f}, {0.35f, 0.35f, 0.35f, 1}, {0.35f, 0.35f, 0.35f, 0});
+    smoke.space = ParticleSpace::grouped;
+    return ParticleSystem::create("smoke_white_sea_volcano.png", smoke);
 }
 
 void Background::addRocks() {

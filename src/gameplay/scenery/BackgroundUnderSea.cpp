@@ -1,3 +1,5 @@
+// The scenery under the sea: rocks and wrecks drifting past, and rays of light from above.
+
 #include "gameplay/scenery/Background.h"
 
 #include "engine/actions/Actions.h"

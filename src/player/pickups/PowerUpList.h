@@ -13,6 +13,7 @@ namespace torvane {
 class Node;
 class Sprite;
 
+/// A power-up as the lists of the HUD and the shop show it: its name, its code and the count it is kept in.
 struct ListedPowerUp {
     std::string_view name;
     PowerUpCode code;

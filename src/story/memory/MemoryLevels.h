@@ -4,6 +4,7 @@
 
 namespace torvane {
 
+/// The board of one level of the memory game.
 struct MemoryLevel {
     int columns;
     int rows;
