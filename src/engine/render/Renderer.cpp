@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <future>
 
 namespace torvane {
 namespace {
@@ -93,17 +94,45 @@ void premultiply(Image& image) {
                 static_cast<std::uint8_t>((image.pixels[channel] * image.pixels[i + 3] + 127) / 255);
 }
 
-void uploadBound(const Texture& texture) {
+/// The next smaller level of detail: each pixel the mean of a 2x2 block, rounded to nearest.
+Image halved(const Image& image) {
+    Image half{std::max(image.width / 2, 1), std::max(image.height / 2, 1)};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+    const auto at = [&](int x, int y) {
+        return static_cast<std::size_t>(std::min(y, image.height - 1) * image.width + std::min(x, image.width - 1)) * 4;
+    };
+    std::uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x)
+            for (std::size_t channel = 0; channel < 4; ++channel)
+                *out++ = static_cast<std::uint8_t>((image.pixels[at(2 * x, 2 * y) + channel] +
+                                                    image.pixels[at(2 * x + 1, 2 * y) + channel] +
+                                                    image.pixels[at(2 * x, 2 * y + 1) + channel] +
+                                                    image.pixels[at(2 * x + 1, 2 * y + 1) + channel] + 2) /
+                                                   4);
+    return half;
+}
+
+Image premultipliedPixelsOf(const Texture& texture) {
     Image image = texture.loadPixels();
     premultiply(image);
+    return image;
+}
+
+void uploadBound(const Texture& texture, Image image) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
 
-    // OpenGL ES 2 promises mipmaps only for sides that are powers of two.
+    // OpenGL ES 2 promises mipmaps only for sides that are powers of two. They are made here rather than with
+    // glGenerateMipmap, which a software rasteriser does by compiling and running shaders: far slower on the first
+    // frame of a level.
     const bool mipmapped =
         texture.mipmapped && std::has_single_bit<unsigned>(image.width) && std::has_single_bit<unsigned>(image.height);
-    if (mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 1; mipmapped && (image.width > 1 || image.height > 1); ++level) {
+        image = halved(image);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -142,6 +171,7 @@ Renderer::~Renderer() {
 
 void Renderer::render(const DrawList& list, const Rect& viewport) {
     ++frame;
+    uploadNewTextures(list);
     glViewport(whole(viewport.x), whole(viewport.y), whole(viewport.width), whole(viewport.height));
     glClear(GL_COLOR_BUFFER_BIT);
     const Batch* previous = nullptr;
@@ -184,18 +214,32 @@ void Renderer::useShader(const Shader* shader, Size visible) {
             glUniform1f(location, shader->getUniform(uniform));
 }
 
-void Renderer::bindTexture(const Texture& texture) {
-    const auto [entry, isNew] = uploads.try_emplace(texture.getId());
-    Upload& upload = entry->second;
-    upload.lastUsed = frame;
-    if (isNew)
+void Renderer::uploadNewTextures(const DrawList& list) {
+    std::vector<const Texture*> fresh;
+    for (const Batch& batch : list.getBatches())
+        if (!uploads.contains(batch.texture->getId()) && std::ranges::find(fresh, batch.texture) == fresh.end())
+            fresh.push_back(batch.texture);
+
+    // Decoding is most of a level's first frame, and the pictures are independent of each other.
+    std::vector<std::future<Image>> decoded;
+    for (const Texture* texture : fresh)
+        decoded.push_back(std::async(fresh.size() > 1 ? std::launch::async : std::launch::deferred,
+                                     premultipliedPixelsOf, std::cref(*texture)));
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        Image image = decoded[i].get();
+        Upload& upload = uploads[fresh[i]->getId()];
         glGenTextures(1, &upload.handle);
+        glBindTexture(GL_TEXTURE_2D, upload.handle);
+        uploadBound(*fresh[i], std::move(image));
+        upload.bytes = static_cast<std::size_t>(fresh[i]->getWidth()) * fresh[i]->getHeight() * 4;
+        uploadedBytes += upload.bytes;
+    }
+}
+
+void Renderer::bindTexture(const Texture& texture) {
+    Upload& upload = uploads.at(texture.getId());
+    upload.lastUsed = frame;
     glBindTexture(GL_TEXTURE_2D, upload.handle);
-    if (!isNew)
-        return;
-    uploadBound(texture);
-    upload.bytes = static_cast<std::size_t>(texture.getWidth()) * texture.getHeight() * 4;
-    uploadedBytes += upload.bytes;
 }
 
 void Renderer::evictIdleTextures() {

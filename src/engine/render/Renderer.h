@@ -39,6 +39,8 @@ private:
     };
 
     void useShader(const Shader* shader, Size visible);
+    /// Uploads the list's textures that are not on the GPU yet.
+    void uploadNewTextures(const DrawList& list);
     void bindTexture(const Texture& texture);
     void evictIdleTextures();
 
