@@ -13,8 +13,12 @@
 #include "menus/RewardMessage.h"
 #include "shop/UpgradeScene.h"
 #include "ui_kit/MessageNode.h"
+#include "ui_kit/ResourceNode.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 
 namespace torvane {
@@ -162,13 +166,13 @@ void CampaignPilot::onUpgrades(UpgradeScene& upgrades) {
                 return;
             }
         }
-        // The cheaper of the two stats that make a bird hit harder and last longer.
+        // The cheaper of the two stats that make a bird hit harder and last longer, of what the coins shown buy.
+        const int coins = shownCoins(upgrades);
         int cheapest = 0;
         for (int stat = 1; stat <= upgradableStats; ++stat) {
             const Widget* button = upgrades.getUpgradeButton(stat);
             const int price = upgrades.getUpgradePrice(stat);
-            if (button->isEnabled() && price <= saved().coins.value &&
-                (cheapest == 0 || price < upgrades.getUpgradePrice(cheapest)))
+            if (button->isEnabled() && price <= coins && (cheapest == 0 || price < upgrades.getUpgradePrice(cheapest)))
                 cheapest = stat;
         }
         if (cheapest > 0 && finger.tap(upgrades.getUpgradeButton(cheapest)))
@@ -177,6 +181,15 @@ void CampaignPilot::onUpgrades(UpgradeScene& upgrades) {
         isSlotShown = false;
     }
     finger.tap(upgrades.getGoButton());
+}
+
+int CampaignPilot::shownCoins(const UpgradeScene& upgrades) {
+    const auto* bar = upgrades.getChildByName<ResourceNode>("resourceNode");
+    const int shown = bar ? bar->getApparentCoinValue() : 0;
+    if (shown != saved().coins.value)
+        throw std::logic_error(
+            fmt::format("the upgrade screen shows {} coins, the save holds {}", shown, saved().coins.value));
+    return shown;
 }
 
 bool CampaignPilot::followHand(const Node& screen, std::string_view name) {

@@ -28,6 +28,8 @@ private:
     /// Deals with a message or a reward over the map, if there is one.
     bool answerPanel(const MainScene& map);
     void onUpgrades(UpgradeScene& upgrades);
+    /// The coins that the upgrade screen's bar shows, which must be what the save holds.
+    static int shownCoins(const UpgradeScene& upgrades);
     void onLevel(const HUD& hud);
     /// Taps whatever the screen's tutorial hand of that name points at, and says whether there was one.
     bool followHand(const Node& screen, std::string_view name);
