@@ -3,15 +3,19 @@
 
 Every level that does not give three stars for any win must pay its third star with 10% to spare when its random
 fillers draw as in an unlucky play (their pay UNLUCKY standard deviations below its mean): the coin audit of the
-tests holds it to that. The fit holds each level to FLOOR, so that a good player who misses some coins still gets
-there, and aims at TARGET, so that the third star needs most of what the level pays (three fifths). Coins are whole
-numbers, at least 1, and follow hit points where the thresholds leave them free. Bosses keep their coins: no boss
-level has a third-star threshold.
+tests holds it to that. A player collects less than a level pays, though: enemies flee and coins fall out of
+reach. COLLECTED holds, for each level, the share of its pay that the campaign's pilot collected in a won play (the
+median of all its won plays over the seeds). The fit aims each level at a third star that needs AIM of what it pays,
+or REACH of what a player collects there where that is less, and holds it to a star that needs no more than
+FULL_REACH of what a player collects. Coins are whole numbers, at least 1, and follow hit points where the thresholds
+leave them free. Bosses keep their coins: no boss level has a third-star threshold.
 
     tools/balance/fit_coins.py [--drive build/torvane-drive] [--write | --check]
+    tools/balance/fit_coins.py --measure CAMPAIGN.json ...
 
 Prints the fit. --write puts the coins into content/definitions; --check fails when a single step of one coin
-would fit better than what the definitions hold.
+would fit better than what the definitions hold. --measure writes COLLECTED from campaign reports, the last line
+of `torvane-drive --campaign --seed S`.
 """
 
 import argparse
@@ -27,8 +31,14 @@ import numpy as np
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DEFINITIONS = ROOT / "content" / "definitions"
 
-FLOOR = 1.50
-TARGET = 1.70
+# The third star needs this share of what a level pays, or this share of what a player collects there if less,
+# and never more than FULL_REACH of what a player collects.
+AIM = 0.85
+REACH = 0.92
+FULL_REACH = 0.97
+# The coin audit's 10% to spare, and a little more, so that a coin rounded down does not break it.
+LEAST_SHARE = 1.12
+COLLECTED = pathlib.Path(__file__).with_name("collected.json")
 UNLUCKY = 2.326  # One play in a hundred draws worse.
 # How much a coin that strays from a hundredth of its hit points costs, against a level's share of pay.
 PRIOR_WEIGHT = 0.02
@@ -50,8 +60,12 @@ def bar_pay(coin):
 
 
 class Model:
-    def __init__(self, ledger):
+    def __init__(self, ledger, collected):
         self.levels = [level for level in ledger["levels"] if level["three_star_coins"] > 0]
+        # What each level's pay should be, as a share of its third star, and what it must at least be.
+        reach = np.array([min(1.0, collected.get(str(level["level"]), 1.0)) for level in self.levels])
+        self.targets = 1 / np.minimum(AIM, REACH * reach)
+        self.floors = np.maximum(LEAST_SHARE, 1 / (FULL_REACH * reach))
         self.enemies = ledger["enemies"]
         self.fixed = {name: e["coin"] for name, e in self.enemies.items() if name in BOSSES or name == "dummy"}
         names = set()
@@ -127,9 +141,9 @@ class Model:
     def misfit(self, coins):
         """The sum of squares that the fit makes small, or infinity where a level pays too little."""
         shares = self.pay(coins) / self.thresholds
-        if np.any(shares < FLOOR):
+        if np.any(shares < self.floors):
             return math.inf
-        return float(np.sum((shares - TARGET) ** 2) + PRIOR_WEIGHT * np.sum((coins / self.prior - 1) ** 2))
+        return float(np.sum((shares - self.targets) ** 2) + PRIOR_WEIGHT * np.sum((coins / self.prior - 1) ** 2))
 
     def relaxed(self):
         """The least-squares fit of real coins, with the floor of the spare held by ever heavier rows."""
@@ -138,8 +152,8 @@ class Model:
         for _ in range(60):
             rows, constants = self.linear(coins)
             scaled = rows / self.thresholds[:, None]
-            goal = TARGET - constants / self.thresholds
-            floor = FLOOR + 0.01 - constants / self.thresholds
+            goal = self.targets - constants / self.thresholds
+            floor = self.floors + 0.01 - constants / self.thresholds
             short = scaled @ coins < floor
             weights[short] *= 3
             target = np.where(short, floor, goal)
@@ -164,9 +178,9 @@ class Model:
         coins = np.maximum(1, np.round(coins))
         while True:
             shares = self.pay(coins) / self.thresholds
-            if np.all(shares >= FLOOR):
+            if np.all(shares >= self.floors):
                 return coins
-            worst = int(np.argmin(shares))
+            worst = int(np.argmin(shares / self.floors))
             best, best_gain = None, 0.0
             for i in range(len(self.names)):
                 trial = coins.copy()
@@ -229,11 +243,30 @@ def write_coins(coins_by_name):
 
 def report(model, coins):
     pays = model.pay(coins)
-    for level, pay in zip(model.levels, pays):
+    for level, pay, target in zip(model.levels, pays, model.targets):
         print(f"level {level['level']:2}: pays {int(pay):5} for {level['three_star_coins']:5}"
-              f" ({pay / level['three_star_coins']:.2f})")
+              f" ({pay / level['three_star_coins']:.2f}, aim {target:.2f})")
+    needs = model.thresholds / pays
+    print(f"the third star needs {np.min(needs):.2f}, {np.median(needs):.2f}, {np.max(needs):.2f} of the pay"
+          " (least, median, most)")
     print("coins: " + ", ".join(f"{n} {int(c)}" for n, c in zip(model.names, coins)))
     print(f"misfit {model.misfit(coins):.4f}")
+
+
+def measure(ledger, paths):
+    """The share of each starred level's pay that a won play of it collected: the median of every won play of the
+    campaigns, so that a level that took many tries counts them all and not only its luckiest."""
+    campaigns = [json.loads(pathlib.Path(path).read_text().strip().splitlines()[-1]) for path in paths]
+    collected = {}
+    for level in ledger["levels"]:
+        if level["three_star_coins"] == 0:
+            continue
+        shares = [coins / level["unlucky_pay"] for campaign in campaigns
+                  for coins in campaign.get("won_coins", {}).get(str(level["level"]), [])]
+        if shares:
+            collected[str(level["level"])] = round(float(np.median(shares)), 2)
+    COLLECTED.write_text(json.dumps(collected, indent=1) + "\n")
+    print(f"{COLLECTED.name}: {len(collected)} levels, median {np.median(list(collected.values())):.2f}")
 
 
 def main():
@@ -242,9 +275,14 @@ def main():
     action = parser.add_mutually_exclusive_group()
     action.add_argument("--write", action="store_true")
     action.add_argument("--check", action="store_true")
+    action.add_argument("--measure", nargs="+", metavar="CAMPAIGN")
     options = parser.parse_args()
 
-    model = Model(read_ledger(options.drive))
+    ledger = read_ledger(options.drive)
+    if options.measure:
+        measure(ledger, options.measure)
+        return
+    model = Model(ledger, json.loads(COLLECTED.read_text()))
     held = np.array([model.enemies[name]["coin"] for name in model.names])
     if options.check:
         polished = model.polished(held)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws docs/balance.png: what each level pays at worst against its star thresholds, and how often the campaign
-played each level.
+"""Draws docs/balance.png: what each level pays at worst against its star thresholds, what the campaigns collected
+there, and how often the campaign played each level.
 
     tools/balance/plot_balance.py [--drive build/torvane-drive] [--campaign REPORT.json ...] [-o docs/balance.png]
 
@@ -11,6 +11,7 @@ left empty.
 import argparse
 import json
 import pathlib
+import statistics
 import subprocess
 
 from PIL import Image, ImageDraw, ImageFont
@@ -19,7 +20,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 LEVELS = 81
 WIDTH, PANEL, MARGIN = 1800, 420, 80
-PAY, THREE, TWO = (70, 130, 200), (200, 60, 50), (240, 170, 40)
+PAY, THREE, TWO, COLLECTED = (70, 130, 200), (200, 60, 50), (240, 170, 40), (220, 70, 170)
 SEED_COLOURS = [(60, 140, 80), (120, 80, 170), (30, 150, 170)]
 
 
@@ -92,14 +93,20 @@ def main():
     shares = [level["unlucky_pay"] / level["three_star_coins"] for level in levels if level["three_star_coins"]]
     top = Panel(draw, 90, 3.0, "Worst-case pay of each level, as a share of its third star (levels that give "
                 "three stars for any win are left out)", "x")
-    top.legend([("pay at worst", PAY), ("third star", THREE), ("second star", TWO), ("10% spare", (0, 0, 0))])
+    top.legend([("pay at worst", PAY), ("third star", THREE), ("second star", TWO),
+                ("collected in a won play of the campaigns, median", COLLECTED), ("10% spare", (0, 0, 0))])
     for level in levels:
         if level["three_star_coins"]:
             top.bar(level["level"], level["unlucky_pay"] / level["three_star_coins"], PAY)
             top.mark(level["level"], 1.0, THREE)
             top.mark(level["level"], level["two_star_coins"] / level["three_star_coins"], TWO)
+            won = [coins for c in campaigns for coins in c.get("won_coins", {}).get(str(level["level"]), [])]
+            if won:
+                top.mark(level["level"], statistics.median(won) / level["three_star_coins"], COLLECTED)
     draw.line([(top.left, top.y(1.1)), (top.right, top.y(1.1))], fill="black", width=1)
-    draw.text((top.left + 10, top.bottom + 30), f"lowest share {min(shares):.2f}, highest {max(shares):.2f}",
+    needs = sorted(1 / share for share in shares)
+    draw.text((top.left + 10, top.bottom + 30), f"lowest share {min(shares):.2f}, highest {max(shares):.2f}; the third"
+              f" star needs {needs[0]:.2f} to {needs[-1]:.2f} of the pay, {statistics.median(needs):.2f} in the median",
               fill="black", font=font(17))
 
     most_plays = max([max(c.get("plays", {}).values(), default=0) for c in campaigns], default=1)

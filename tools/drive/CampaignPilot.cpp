@@ -13,9 +13,15 @@
 #include "menus/RewardMessage.h"
 #include "shop/UpgradeScene.h"
 #include "ui_kit/MessageNode.h"
+#include "ui_kit/ResourceNode.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <tuple>
+#include <utility>
 
 namespace torvane {
 namespace {
@@ -32,6 +38,8 @@ constexpr Vec2 rosterSpot{1024, 714};
 constexpr Vec2 swipeStroke{400, 0};
 constexpr int framesPerSwipe = 12;
 constexpr int cardsToPick = 3;
+/// A level list shows the stars that a play has just won a moment after it opens.
+constexpr double secondsForNewStars = 2;
 
 } // namespace
 
@@ -62,7 +70,7 @@ void CampaignPilot::onLevel(const HUD& hud) {
     if (playedLevel != game().currentLevel) {
         playedLevel = game().currentLevel;
         wasStuck = starsOf(playedLevel) < starsPerLevel && fruitlessPlays[playedLevel] >= playsBeforeMovingOn;
-        starsBeforePlay = starsOf(playedLevel);
+        seen[playedLevel].starsBeforePlay = starsOf(playedLevel);
         upgradeSlot = 0;
         isSlotShown = false;
     }
@@ -75,11 +83,9 @@ void CampaignPilot::onLevel(const HUD& hud) {
     if (now < levelEndedAt + secondsToReadResults || now < nextMove)
         return;
     nextMove = now + secondsPerMove;
-    if (finger.tap(leave)) {
-        const int earned = starsOf(playedLevel) - starsBeforePlay;
-        fruitlessPlays[playedLevel] = earned > 0 ? 0 : fruitlessPlays[playedLevel] + 1;
+    // Whether the play earned a star, the level's tile tells when the map shows it again.
+    if (finger.tap(leave))
         playedLevel = -1;
-    }
 }
 
 void CampaignPilot::onMap(MainScene& map) {
@@ -87,9 +93,12 @@ void CampaignPilot::onMap(MainScene& map) {
         return;
     if (answerPanel(map))
         return;
+    readZoneLocks(map);
+    LevelListNode* list = map.getLevelList();
+    if (list && !readLevelList(*list))
+        return;
     const int level = chooseLevel();
     const int zone = game().zoneOfLevel(level);
-    LevelListNode* list = map.getLevelList();
     if (!list) {
         finger.tap(map.getZoneTapPoint(zone));
         return;
@@ -162,13 +171,13 @@ void CampaignPilot::onUpgrades(UpgradeScene& upgrades) {
                 return;
             }
         }
-        // The cheaper of the two stats that make a bird hit harder and last longer.
+        // The cheaper of the two stats that make a bird hit harder and last longer, of what the coins shown buy.
+        const int coins = shownCoins(upgrades);
         int cheapest = 0;
         for (int stat = 1; stat <= upgradableStats; ++stat) {
             const Widget* button = upgrades.getUpgradeButton(stat);
             const int price = upgrades.getUpgradePrice(stat);
-            if (button->isEnabled() && price <= saved().coins.value &&
-                (cheapest == 0 || price < upgrades.getUpgradePrice(cheapest)))
+            if (button->isEnabled() && price <= coins && (cheapest == 0 || price < upgrades.getUpgradePrice(cheapest)))
                 cheapest = stat;
         }
         if (cheapest > 0 && finger.tap(upgrades.getUpgradeButton(cheapest)))
@@ -177,6 +186,68 @@ void CampaignPilot::onUpgrades(UpgradeScene& upgrades) {
         isSlotShown = false;
     }
     finger.tap(upgrades.getGoButton());
+}
+
+void CampaignPilot::readZoneLocks(const MainScene& map) {
+    for (int zone = 0; zone < zoneCount; ++zone) {
+        if (game().zoneLevelCounts[zone] == 0 || map.getChildByName("lockNode" + std::to_string(zone)))
+            continue;
+        if (saved().zoneUnlockStat[zone].value != e_zoneOpen)
+            throw std::logic_error(fmt::format("the map shows zone {} open, the save holds it closed", zone));
+        // The first level of an open zone is always open.
+        if (!std::exchange(isZoneOpen[zone], true))
+            seen[game().overallLevelOf(0, zone)].isOpen = true;
+    }
+}
+
+bool CampaignPilot::readLevelList(LevelListNode& list) {
+    if (game().zoneLevelCounts.at(list.getZone()) == 0)
+        return true; // The memory game's list, which is closed unread.
+    if (watchedList.get() != &list) {
+        watchedList = &list;
+        listSeenSince = now;
+    }
+    if (now < listSeenSince + secondsForNewStars)
+        return false;
+    for (const LevelTile* tile : list.getLevelButtons()) {
+        const int level = tile->getLevel() - 1;
+        SeenLevel& record = seen.at(level);
+        // A locked tile has no slot for stars; a star won sits in one of its sockets.
+        const Node* slot = tile->getChildByName("starSlotNode");
+        record.isOpen = slot != nullptr;
+        record.stars =
+            slot ? static_cast<int>(std::ranges::count_if(
+                       slot->getChildren(), [](const Ref<Node>& socket) { return !socket->getChildren().empty(); }))
+                 : 0;
+        crossCheck(level);
+        if (record.starsBeforePlay >= 0) {
+            const bool earned = record.stars > record.starsBeforePlay;
+            fruitlessPlays[level] = earned ? 0 : fruitlessPlays[level] + 1;
+            record.starsBeforePlay = -1;
+        }
+    }
+    return true;
+}
+
+void CampaignPilot::crossCheck(int level) const {
+    const int heldStars = static_cast<int>(std::ranges::count_if(
+        saved().levelStarStat[level], [](const SaveSlot<int>& star) { return star.value != e_starNotEarned; }));
+    const int zone = game().zoneOfLevel(level);
+    const bool isHeldOpen = saved().zoneUnlockStat[zone].value != e_zoneLocked &&
+                            game().localLevelOf(level) <= saved().lastWonLevelZone[zone].value + 1;
+    if (heldStars != seen[level].stars || isHeldOpen != seen[level].isOpen)
+        throw std::logic_error(fmt::format("the tile of level {} shows {} stars and {}, the save holds {} and {}",
+                                           level + 1, seen[level].stars, seen[level].isOpen ? "open" : "locked",
+                                           heldStars, isHeldOpen ? "open" : "locked"));
+}
+
+int CampaignPilot::shownCoins(const UpgradeScene& upgrades) {
+    const auto* bar = upgrades.getChildByName<ResourceNode>("resourceNode");
+    const int shown = bar ? bar->getApparentCoinValue() : 0;
+    if (shown != saved().coins.value)
+        throw std::logic_error(
+            fmt::format("the upgrade screen shows {} coins, the save holds {}", shown, saved().coins.value));
+    return shown;
 }
 
 bool CampaignPilot::followHand(const Node& screen, std::string_view name) {
@@ -217,7 +288,7 @@ int CampaignPilot::chooseLevel() const {
     return std::max(fallback, 0);
 }
 
-int CampaignPilot::richestWin() {
+int CampaignPilot::richestWin() const {
     int richest = 0;
     float bonus = 0;
     for (int level = 0; level < levelCount; ++level) {
@@ -229,15 +300,7 @@ int CampaignPilot::richestWin() {
 }
 
 bool CampaignPilot::isOpen(int level) const {
-    const int zone = game().zoneOfLevel(level);
-    const bool zoneOpen =
-        saved().zoneUnlockStat[zone].value != e_zoneLocked || saved().stars.value >= game().zoneUnlockStars[zone];
-    return zoneOpen && game().localLevelOf(level) <= saved().lastWonLevelZone[zone].value + 1;
-}
-
-int CampaignPilot::starsOf(int level) {
-    return static_cast<int>(
-        std::ranges::count_if(saved().levelStarStat[level], [](const SaveSlot<int>& star) { return star.value != 0; }));
+    return isZoneOpen[game().zoneOfLevel(level)] && seen[level].isOpen;
 }
 
 } // namespace torvane

@@ -96,6 +96,11 @@ std::string coinLedgerJson() {
         writer.Int(threeStarCoins);
         writer.Key("unlucky_pay");
         writer.Int(ledger.unluckyPay(CoinLedger::definedCoin));
+        writer.Key("squad");
+        writer.StartArray();
+        for (const std::string& bird : game().levelSquads.at(index))
+            writer.String(bird.c_str());
+        writer.EndArray();
         writeLedger(writer, ledger);
         writer.EndObject();
         for (auto [kind, count] : ledger.kills)

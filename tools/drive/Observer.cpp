@@ -90,8 +90,11 @@ void Observer::endLevel(const char* outcome) {
         report.coins = game().levelCoins;
     if (report.outcome == "won")
         report.stars = game().starsFor(game().currentLevel, report.coins);
-    if (report.plays && report.outcome == "won" && report.levelCompleteAt)
+    if (!report.plays || report.outcome != "won")
+        return;
+    if (report.levelCompleteAt)
         report.winSeconds.try_emplace(game().currentLevel + 1, *report.levelCompleteAt);
+    report.wonCoins[game().currentLevel + 1].push_back(report.coins);
 }
 
 void Observer::timeTheAnswers(bool isNewScene) {

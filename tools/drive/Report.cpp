@@ -91,6 +91,7 @@ std::string Report::toJson() const {
         json.add("plays", *plays);
         json.add("total_stars", totalStars);
         json.add("win_seconds", winSeconds);
+        json.add("won_coins", wonCoins);
     }
     json.add("missing_assets", missingAssets);
     json.add("leaked_nodes", leakedNodes);

@@ -21,6 +21,8 @@ struct Report {
     /// Campaign only: the stars held at the end, and by level, game seconds to completion of its first win.
     std::optional<int> totalStars;
     std::map<int, double> winSeconds;
+    /// Campaign only: by level, the coins that each won play of it collected, in the order played.
+    std::map<int, std::vector<int>> wonCoins;
     std::vector<std::string> missingAssets;
     int leakedNodes = 0;
     int leakedBodies = 0;
