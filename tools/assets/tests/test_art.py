@@ -15,7 +15,7 @@ from PIL import Image
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from workshop import art, definitions
-from workshop.art import catalogue, source
+from workshop.art import catalogue, packing, source
 from workshop.cache import PROJECT
 from workshop.job import SourceError
 
@@ -124,6 +124,22 @@ class PictureTest(BuilderTest):
         self.write("art/broken.svg", '<svg atlas="test"><picture name="b" size="9"></svg>')
         with self.assertRaisesRegex(SourceError, "broken.svg"):
             art.jobs(self.content)
+
+
+class PackingTest(unittest.TestCase):
+    def test_pages_stay_small_unless_one_picture_is_larger_and_nothing_overlaps(self):
+        images = {f"tile_{k}": Image.new("RGBA", (300 + k, 200), (k, 0, 0, 255)) for k in range(40)}
+        images["sky"] = Image.new("RGBA", (1500, 800), (0, 0, 255, 255))
+        pages = packing.pack(images)
+        self.assertEqual(sorted(name for _, spots in pages for name in spots), sorted(images))
+        for page, spots in pages:
+            if "sky" in spots:
+                self.assertEqual(list(spots), ["sky"])
+            else:
+                self.assertLessEqual(page.width * page.height, packing.MOST_PIXELS)
+            boxes = [(x, y, x + images[name].width, y + images[name].height) for name, (x, y) in spots.items()]
+            for a, b in ((a, b) for a in boxes for b in boxes if a < b):
+                self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (a, b))
 
 
 class RigTest(BuilderTest):

@@ -13,7 +13,7 @@ def atlas_files(name, pictures):
         units = {each.name: min(set_units * each.soft, *each.box[2:]) for each in pictures}
         cuts = {each.name: raster.trimmed(each.svg, each.box, units[each.name]) for each in pictures}
         pages = []
-        for index, (image, spots) in enumerate(packing.pack({key: cut.image for key, cut in cuts.items()})):
+        for index, (image, spots) in enumerate(packing.pack({key: cut.image for key, cut in cuts.items()}, set_units)):
             texture = f"{name}_page{index}.png"
             files[f"{folder}/{texture}"] = raster.png(image)
             on_page = (each for each in pictures if each.name in spots)
