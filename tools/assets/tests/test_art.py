@@ -80,6 +80,21 @@ class PictureTest(BuilderTest):
             [("front_0", "{50,120}"), ("front_1", "{100,110}")],
         )
 
+    def test_an_opaque_part_is_marked_only_where_every_pixel_and_its_neighbours_are_opaque(self):
+        files = self.draw(
+            """<picture name="slab" size="400 200"><rect box="-200 -100 400 200" r="40" fill="red"/></picture>
+            <picture name="veil" size="200 100"><rect box="-100 -50 200 100" fill="red/.98"/></picture>"""
+        )
+        for art_set in ("hdr", "hd"):
+            frame, image = frame_of(files, art_set, "slab.png")
+            left, top = frame["opaqueX"] - frame["x"], frame["opaqueY"] - frame["y"]
+            box = (left - 1, top - 1, left + frame["opaqueWidth"] + 1, top + frame["opaqueHeight"] + 1)
+            self.assertGreaterEqual(min(box[:2]), 0)
+            self.assertLessEqual((box[2], box[3]), image.size)
+            self.assertEqual(image.crop(box).getchannel("A").getextrema(), (255, 255))
+            self.assertGreater(frame["opaqueWidth"] * frame["opaqueHeight"], 0.6 * image.width * image.height)
+            self.assertNotIn("opaqueX", frame_of(files, art_set, "veil.png")[0])
+
     def test_a_mounted_piece_is_anchored_and_measured_on_its_pivot(self):
         files = self.draw(
             """<figure id="hen"><hit r="30"/>

@@ -2,7 +2,7 @@
 
 import plistlib
 
-from . import catalogue, packing, raster
+from . import catalogue, coverage, packing, raster
 from . import geometry as geo
 
 
@@ -44,7 +44,7 @@ def shape_files(name, bodies):
 
 
 def _frame(picture, cut, spot, units):
-    return {
+    frame = {
         "x": spot[0],
         "y": spot[1],
         "width": cut.image.width,
@@ -55,6 +55,12 @@ def _frame(picture, cut, spot, units):
         "sourceHeight": float(picture.box[3]),
         "unitsPerPixel": float(units),
     }
+    # What the renderer can draw without blending.
+    if opaque := coverage.opaque_box(cut.image):
+        frame |= dict(zip(("opaqueX", "opaqueY", "opaqueWidth", "opaqueHeight"), opaque))
+        frame["opaqueX"] += spot[0]
+        frame["opaqueY"] += spot[1]
+    return frame
 
 
 def _point(p):
