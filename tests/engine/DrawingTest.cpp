@@ -111,6 +111,49 @@ TEST_F(DrawingTest, BatchesMergeOnlyWhereTheOrderCannotShow) {
     EXPECT_EQ(batches(), 3);
 }
 
+TEST_F(DrawingTest, AnOpaquePartIsDrawnWithoutBlendingAndLooksTheSame) {
+    director().setFrameSize({512, 288});
+    // Clear at the rim, half clear within it and opaque in the middle, in colours that show where each pixel is read.
+    Image image{40, 40, {}};
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const int rim = std::min({x, y, 39 - x, 39 - y});
+            const auto alpha = static_cast<std::uint8_t>(rim < 2 ? 0 : rim < 8 ? 128 : 255);
+            image.pixels.insert(image.pixels.end(),
+                                {static_cast<std::uint8_t>(x * 6), 160, static_cast<std::uint8_t>(y * 6), alpha});
+        }
+    }
+    const Texture texture{image};
+    const SpriteFrame plain{&texture, {0, 0, 40, 40}, {0, 0, 800, 800}, {800, 800}};
+    SpriteFrame marked = plain;
+    marked.opaque = {9, 9, 22, 22};
+
+    square(scene(), {1024, 576}, colors::blue)->setContentSize({2048, 1152});
+    Sprite* sprite = scene()->addChild(Sprite::create(plain));
+    sprite->setPosition(1000, 560);
+    sprite->setRotation(30);
+    sprite->setScale(1.2f, -0.9f);
+    const auto opaqueBatches = [] {
+        DrawList list;
+        list.reset(visibleSize());
+        director().draw(list);
+        return std::ranges::count_if(list.getBatches(), [](const Batch& batch) { return batch.opaque; });
+    };
+
+    const Image blended = screenshot();
+    sprite->setFrame(marked);
+    EXPECT_EQ(opaqueBatches(), 1);
+    const Image split = screenshot();
+    ASSERT_EQ(split.pixels.size(), blended.pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < split.pixels.size(); ++i)
+        worst = std::max(worst, std::abs(split.pixels[i] - blended.pixels[i]));
+    EXPECT_LE(worst, 1);
+
+    sprite->setOpacity(254);
+    EXPECT_EQ(opaqueBatches(), 0);
+}
+
 TEST_F(DrawingTest, AMissingPictureIsEmptyAndCounted) {
     EXPECT_EQ(Sprite::create("no_such_picture.png")->getContentSize(), Size{});
     EXPECT_EQ(Sprite::create("")->getContentSize(), Size{});

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace torvane {
 namespace {
@@ -64,6 +65,19 @@ std::array<std::uint8_t, 4> premultiplied(const ColorF& color, Blend blend) {
             byte(blend == Blend::additive ? 0 : alpha)};
 }
 
+/// Opaque parts smaller than this share of the screen are blended with the rest: on their own they would cost more
+/// draw calls than they save.
+constexpr float leastOpaqueShare = 1.0f / 40;
+
+/// A rectangle of texture pixels whose positions are those pixels too, counter-clockwise from the lower left.
+Polygon inPixels(const Rect& pixels) {
+    const std::array<Vec2, 4> points{
+        {{pixels.x, pixels.maxY()}, {pixels.maxX(), pixels.maxY()}, {pixels.maxX(), pixels.y}, {pixels.x, pixels.y}}};
+    std::array<TexturedPoint, 4> corners;
+    std::ranges::transform(points, corners.begin(), [](Vec2 point) { return TexturedPoint{point, point}; });
+    return Polygon(corners);
+}
+
 } // namespace
 
 Canvas Canvas::transformed(const Transform& local) const {
@@ -93,11 +107,47 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
         return;
     const Vec2 stretch{box.width / picture.size.width, box.height / picture.size.height};
     const Rect& trimmed = picture.trimmed;
-    Polygon shape(cornersOf(picture.pixels, {box.x + trimmed.x * stretch.x, box.y + trimmed.y * stretch.y,
-                                             trimmed.width * stretch.x, trimmed.height * stretch.y}));
-    for (std::size_t i = 0; i < window.size(); ++i)
-        shape.cut(window[i], window[(i + 1) % window.size()]);
-    drawPolygon(*picture.texture, shape.corners());
+    const Rect shown{box.x + trimmed.x * stretch.x, box.y + trimmed.y * stretch.y, trimmed.width * stretch.x,
+                     trimmed.height * stretch.y};
+    const Rect& pixels = picture.pixels;
+    const auto place = [&](Vec2 pixel) {
+        return Vec2{shown.x + (pixel.x - pixels.x) / pixels.width * shown.width,
+                    shown.y + (pixels.maxY() - pixel.y) / pixels.height * shown.height};
+    };
+    const auto draw = [&](Polygon shape, bool opaque) {
+        for (TexturedPoint& corner : shape.corners())
+            corner.position = place(corner.pixel);
+        for (std::size_t i = 0; i < window.size(); ++i)
+            shape.cut(window[i], window[(i + 1) % window.size()]);
+        drawShape(*picture.texture, shape.corners(), opaque);
+    };
+
+    // Cut up in texture pixels, and placed afterwards.
+    const Polygon outline = inPixels(pixels);
+    const Rect& opaque = picture.opaque;
+    const Vec2 corner = transform.apply(place(opaque.origin()));
+    const float opaqueArea = std::abs((transform.apply(place({opaque.maxX(), opaque.y})) - corner)
+                                          .cross(transform.apply(place({opaque.x, opaque.maxY()})) - corner));
+    const Size screen = list->getVisibleSize();
+    if (opaqueArea < leastOpaqueShare * screen.width * screen.height || blend != Blend::normal || shader ||
+        color.a < 1) {
+        draw(outline, false);
+        return;
+    }
+    const std::array<std::array<Vec2, 2>, 4> blendedSides{{{{{1, opaque.y}, {0, opaque.y}}},
+                                                           {{{0, opaque.maxY()}, {1, opaque.maxY()}}},
+                                                           {{{opaque.x, 0}, {opaque.x, 1}}},
+                                                           {{{opaque.maxX(), 1}, {opaque.maxX(), 0}}}}};
+    // The parts do not overlap. The opaque one goes first, so that the next picture's parts can join the same batches.
+    draw(inPixels(opaque), true);
+    for (std::size_t side = 0; side < blendedSides.size(); ++side) {
+        Polygon part = outline;
+        part.cut(blendedSides[side][0], blendedSides[side][1]);
+        // The left and right parts lie between the upper and lower ones.
+        for (std::size_t other = 0; side >= 2 && other < 2; ++other)
+            part.cut(blendedSides[other][1], blendedSides[other][0]);
+        draw(part, false);
+    }
 }
 
 void Canvas::drawRegion(const Texture& texture, const Rect& pixels, const Rect& box) const {
@@ -105,6 +155,10 @@ void Canvas::drawRegion(const Texture& texture, const Rect& pixels, const Rect& 
 }
 
 void Canvas::drawPolygon(const Texture& texture, std::span<const TexturedPoint> corners) const {
+    drawShape(texture, corners, false);
+}
+
+void Canvas::drawShape(const Texture& texture, std::span<const TexturedPoint> corners, bool opaque) const {
     if (!(color.a > 0))
         return;
     Polygon shape(corners);
@@ -120,7 +174,7 @@ void Canvas::drawPolygon(const Texture& texture, std::span<const TexturedPoint> 
     std::ranges::transform(shape.corners(), vertices.begin(), [&](const TexturedPoint& corner) {
         return Vertex{corner.position, {corner.pixel.x / width, corner.pixel.y / height}, tint};
     });
-    list->add(texture, shader, {vertices.data(), shape.corners().size()});
+    list->add(texture, shader, {vertices.data(), shape.corners().size()}, opaque);
 }
 
 void Canvas::fill(const Rect& box) const {

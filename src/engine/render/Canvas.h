@@ -44,6 +44,9 @@ struct Canvas {
     void drawPolygon(const Texture& texture, std::span<const TexturedPoint> corners) const;
     /// Fills `box` with the canvas colour.
     void fill(const Rect& box) const;
+
+private:
+    void drawShape(const Texture& texture, std::span<const TexturedPoint> corners, bool opaque) const;
 };
 
 } // namespace torvane

@@ -7,6 +7,11 @@ namespace {
 
 constexpr std::size_t batchesSearched = 24;
 
+/// Shapes whose bounds only touch share no pixel, as neighbouring tiles do.
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
+}
+
 bool sameLook(const Shader* a, const Shader* b) {
     return a == b || (a && b && a->looksLike(*b));
 }
@@ -25,24 +30,24 @@ void DrawList::reset(Size visible) {
     used = 0;
 }
 
-void DrawList::add(const Texture& texture, const Shader* shader, std::span<const Vertex> corners) {
+void DrawList::add(const Texture& texture, const Shader* shader, std::span<const Vertex> corners, bool opaque) {
     if (corners.size() < 3)
         return;
     const Rect bounds = boundsOf(corners);
     if (!bounds.intersects(screen) || bounds.width <= 0 || bounds.height <= 0)
         return;
-    Batch& batch = batchFor(texture, shader, bounds);
+    Batch& batch = batchFor(texture, shader, opaque, bounds);
     batch.bounds = batch.bounds.unitedWith(bounds);
     for (std::size_t i = 2; i < corners.size(); ++i)
         batch.vertices.insert(batch.vertices.end(), {corners[0], corners[i - 1], corners[i]});
 }
 
-Batch& DrawList::batchFor(const Texture& texture, const Shader* shader, const Rect& bounds) {
+Batch& DrawList::batchFor(const Texture& texture, const Shader* shader, bool opaque, const Rect& bounds) {
     for (std::size_t i = used; i > 0 && used - i < batchesSearched; --i) {
         Batch& batch = batches[i - 1];
-        if (batch.texture == &texture && sameLook(batch.shader, shader))
+        if (batch.texture == &texture && batch.opaque == opaque && sameLook(batch.shader, shader))
             return batch;
-        if (batch.bounds.intersects(bounds))
+        if (overlap(batch.bounds, bounds))
             break;
     }
     if (used == batches.size())
@@ -50,6 +55,7 @@ Batch& DrawList::batchFor(const Texture& texture, const Shader* shader, const Re
     Batch& batch = batches[used++];
     batch.texture = &texture;
     batch.shader = shader;
+    batch.opaque = opaque;
     batch.vertices.clear();
     batch.bounds = bounds;
     return batch;

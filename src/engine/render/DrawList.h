@@ -22,6 +22,8 @@ struct Vertex {
 struct Batch {
     const Texture* texture = nullptr;
     const Shader* shader = nullptr;
+    /// Every pixel it draws is opaque, so it needs no blending.
+    bool opaque = false;
     std::vector<Vertex> vertices;
     Rect bounds;
 };
@@ -33,14 +35,14 @@ public:
     /// Starts a new picture of this much of the world.
     void reset(Size visible);
     /// Adds a convex shape, unless it is off screen. It joins an earlier batch of its kind when nothing drawn since
-    /// then can overlap it.
-    void add(const Texture& texture, const Shader* shader, std::span<const Vertex> corners);
+    /// then can overlap it. An `opaque` shape promises that every pixel of it is.
+    void add(const Texture& texture, const Shader* shader, std::span<const Vertex> corners, bool opaque = false);
 
     Size getVisibleSize() const { return screen.size(); }
     std::span<const Batch> getBatches() const { return {batches.data(), used}; }
 
 private:
-    Batch& batchFor(const Texture& texture, const Shader* shader, const Rect& bounds);
+    Batch& batchFor(const Texture& texture, const Shader* shader, bool opaque, const Rect& bounds);
 
     Rect screen;
     std::vector<Batch> batches; // those past `used` only keep their memory for later frames

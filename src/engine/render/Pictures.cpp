@@ -33,7 +33,15 @@ SpriteFrame readFrame(const Value& entry, const Texture& page) {
     const Size size{entry["sourceWidth"].asFloat(), entry["sourceHeight"].asFloat()};
     const Size shown = pixels.size() * entry["unitsPerPixel"].asFloat();
     const Vec2 corner{entry["left"].asFloat(), size.height - entry["top"].asFloat() - shown.height};
-    return {&page, pixels, {corner, shown}, size};
+    SpriteFrame frame{&page, pixels, {corner, shown}, size};
+
+    if (entry.contains("opaqueX")) {
+        frame.opaque = {entry["opaqueX"].asFloat(), entry["opaqueY"].asFloat(), entry["opaqueWidth"].asFloat(),
+                        entry["opaqueHeight"].asFloat()};
+        if (!pixels.contains(frame.opaque.origin()) || !pixels.contains({frame.opaque.maxX(), frame.opaque.maxY()}))
+            entry["opaqueX"].fail("the opaque part lies outside the picture");
+    }
+    return frame;
 }
 
 SpriteFrame wholeOf(const Texture& file) {

@@ -16,6 +16,9 @@ struct SpriteFrame {
     Rect pixels;                      ///< In the texture; y is down.
     Rect trimmed;                     ///< In the box, in design units; y is up.
     Size size;                        ///< The box, in design units.
+    /// Optional, in the texture: a part of `pixels`, clear of its edges, that is wholly opaque and can be drawn
+    /// without blending.
+    Rect opaque;
 };
 
 // The frame and texture caches. What they hand out stays valid until `clear`.

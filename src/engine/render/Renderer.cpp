@@ -175,13 +175,21 @@ void Renderer::render(const DrawList& list, const Rect& viewport) {
     glViewport(whole(viewport.x), whole(viewport.y), whole(viewport.width), whole(viewport.height));
     glClear(GL_COLOR_BUFFER_BIT);
     const Batch* previous = nullptr;
+    bool blending = true;
     for (const Batch& batch : list.getBatches()) {
         if (!previous || batch.shader != previous->shader)
             useShader(batch.shader, list.getVisibleSize());
+        // Opaque pictures need not read what lies below, and a software rasteriser skips whatever they cover.
+        if (blending == batch.opaque) {
+            blending = !batch.opaque;
+            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        }
         bindTexture(*batch.texture);
         drawTriangles(batch.vertices);
         previous = &batch;
     }
+    if (!blending)
+        glEnable(GL_BLEND);
     evictIdleTextures();
 }
 

@@ -15,7 +15,7 @@ from PIL import Image
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from workshop import art, definitions
-from workshop.art import catalogue, source
+from workshop.art import catalogue, packing, source
 from workshop.cache import PROJECT
 from workshop.job import SourceError
 
@@ -80,6 +80,21 @@ class PictureTest(BuilderTest):
             [("front_0", "{50,120}"), ("front_1", "{100,110}")],
         )
 
+    def test_an_opaque_part_is_marked_only_where_every_pixel_and_its_neighbours_are_opaque(self):
+        files = self.draw(
+            """<picture name="slab" size="400 200"><rect box="-200 -100 400 200" r="40" fill="red"/></picture>
+            <picture name="veil" size="200 100"><rect box="-100 -50 200 100" fill="red/.98"/></picture>"""
+        )
+        for art_set in ("hdr", "hd"):
+            frame, image = frame_of(files, art_set, "slab.png")
+            left, top = frame["opaqueX"] - frame["x"], frame["opaqueY"] - frame["y"]
+            box = (left - 1, top - 1, left + frame["opaqueWidth"] + 1, top + frame["opaqueHeight"] + 1)
+            self.assertGreaterEqual(min(box[:2]), 0)
+            self.assertLessEqual((box[2], box[3]), image.size)
+            self.assertEqual(image.crop(box).getchannel("A").getextrema(), (255, 255))
+            self.assertGreater(frame["opaqueWidth"] * frame["opaqueHeight"], 0.6 * image.width * image.height)
+            self.assertNotIn("opaqueX", frame_of(files, art_set, "veil.png")[0])
+
     def test_a_mounted_piece_is_anchored_and_measured_on_its_pivot(self):
         files = self.draw(
             """<figure id="hen"><hit r="30"/>
@@ -124,6 +139,22 @@ class PictureTest(BuilderTest):
         self.write("art/broken.svg", '<svg atlas="test"><picture name="b" size="9"></svg>')
         with self.assertRaisesRegex(SourceError, "broken.svg"):
             art.jobs(self.content)
+
+
+class PackingTest(unittest.TestCase):
+    def test_pages_stay_small_unless_one_picture_is_larger_and_nothing_overlaps(self):
+        images = {f"tile_{k}": Image.new("RGBA", (300 + k, 200), (k, 0, 0, 255)) for k in range(40)}
+        images["sky"] = Image.new("RGBA", (1500, 800), (0, 0, 255, 255))
+        pages = packing.pack(images)
+        self.assertEqual(sorted(name for _, spots in pages for name in spots), sorted(images))
+        for page, spots in pages:
+            if "sky" in spots:
+                self.assertEqual(list(spots), ["sky"])
+            else:
+                self.assertLessEqual(page.width * page.height, packing.MOST_PIXELS)
+            boxes = [(x, y, x + images[name].width, y + images[name].height) for name, (x, y) in spots.items()]
+            for a, b in ((a, b) for a in boxes for b in boxes if a < b):
+                self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (a, b))
 
 
 class RigTest(BuilderTest):

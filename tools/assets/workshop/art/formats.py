@@ -2,7 +2,7 @@
 
 import plistlib
 
-from . import catalogue, packing, raster
+from . import catalogue, coverage, packing, raster
 from . import geometry as geo
 
 
@@ -13,7 +13,7 @@ def atlas_files(name, pictures):
         units = {each.name: min(set_units * each.soft, *each.box[2:]) for each in pictures}
         cuts = {each.name: raster.trimmed(each.svg, each.box, units[each.name]) for each in pictures}
         pages = []
-        for index, (image, spots) in enumerate(packing.pack({key: cut.image for key, cut in cuts.items()})):
+        for index, (image, spots) in enumerate(packing.pack({key: cut.image for key, cut in cuts.items()}, set_units)):
             texture = f"{name}_page{index}.png"
             files[f"{folder}/{texture}"] = raster.png(image)
             on_page = (each for each in pictures if each.name in spots)
@@ -44,7 +44,7 @@ def shape_files(name, bodies):
 
 
 def _frame(picture, cut, spot, units):
-    return {
+    frame = {
         "x": spot[0],
         "y": spot[1],
         "width": cut.image.width,
@@ -55,6 +55,12 @@ def _frame(picture, cut, spot, units):
         "sourceHeight": float(picture.box[3]),
         "unitsPerPixel": float(units),
     }
+    # What the renderer can draw without blending.
+    if opaque := coverage.opaque_box(cut.image):
+        frame |= dict(zip(("opaqueX", "opaqueY", "opaqueWidth", "opaqueHeight"), opaque))
+        frame["opaqueX"] += spot[0]
+        frame["opaqueY"] += spot[1]
+    return frame
 
 
 def _point(p):

@@ -31,7 +31,7 @@ def rig_files(rig):
         base = f"{art_set}/{rig.folder or catalogue.RIG_FOLDER}"
         files[f"{base}/{rig.name}.json"] = json.dumps(skeleton, separators=(",", ":"))
         images, text = {region.name: region.image(units) for region in regions.values()}, ""
-        for index, (page, spots) in enumerate(packing.pack(images)):
+        for index, (page, spots) in enumerate(packing.pack(images, units)):
             texture = f"{rig.name}_page{index}.png"
             files[f"{base}/{texture}"] = raster.png(page)
             text += f"\n{texture}\nsize: {page.width},{page.height}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
