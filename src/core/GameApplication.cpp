@@ -54,14 +54,12 @@ GameApplication::~GameApplication() {
 }
 
 ContextAttributes GameApplication::contextAttributes() const {
-    // Nothing is drawn with depth or stencil: clipping is done on the CPU. Without those buffers a software rasteriser
-    // also drops whatever an opaque picture covers.
     return {.redBits = 8,
             .greenBits = 8,
             .blueBits = 8,
             .alphaBits = 8,
-            .depthBits = 0,
-            .stencilBits = 0,
+            .depthBits = 24,
+            .stencilBits = 8,
             .multisamples = 0};
 }
 
