@@ -85,8 +85,17 @@ class HostCase(unittest.TestCase):
         self.environment["DISPLAY"] = ":" + display.stdout.readline().strip()
         return frames / "Xvfb_screen0"
 
-    def find_window(self):
-        window = wait_for(lambda: self.run_command("xdotool", "search", "--name", "^Torvane Skirmish$").stdout)
+    def find_window(self, game):
+        """The game's window, once it shows; a game that ends first fails the test at once, with what it said."""
+
+        def look():
+            if game.poll() is not None:
+                self.fail(f"the game ended with status {game.returncode} before its window showed:\n"
+                          + game.stderr.read())
+            return self.run_command("xdotool", "search", "--name", "^Torvane Skirmish$").stdout
+
+        window = wait_for(look)
+        self.assertTrue(window, "the game's window never showed")
         return window.strip()
 
 
@@ -120,14 +129,14 @@ class HostTest(HostCase):
 
     def test_full_screen_fills_the_display(self):
         self.start_display()
-        with self.running(PROGRAM, "--fullscreen"):
-            self.assertIn("800x600", self.run_command("xdotool", "getwindowgeometry", self.find_window()).stdout)
+        with self.running(PROGRAM, "--fullscreen") as game:
+            self.assertIn("800x600", self.run_command("xdotool", "getwindowgeometry", self.find_window(game)).stdout)
 
     def test_a_resized_window_letterboxes_and_a_lost_focus_stops_the_game(self):
         saves = self.home / "saves"
         frames = self.start_display()
         with self.running(PROGRAM, "--size", "640x360", "--save-dir", str(saves)) as game:
-            window = self.find_window()
+            window = self.find_window(game)
             self.run_command("xdotool", "windowmove", "--sync", window, "0", "0")
             self.run_command("xdotool", "windowsize", "--sync", window, "640", "480")
             # The picture keeps its 16:9 and is centred, so 60 pixels are bare above and below.
@@ -156,7 +165,7 @@ class HostTest(HostCase):
     def test_it_opens_its_window_runs_silent_and_saves_when_closed(self):
         self.start_display()
         with self.running(PROGRAM, "--size", "640x360", "--language", "fa") as game:
-            self.assertIn("640x360", self.run_command("xdotool", "getwindowgeometry", self.find_window()).stdout)
+            self.assertIn("640x360", self.run_command("xdotool", "getwindowgeometry", self.find_window(game)).stdout)
             game.terminate()
             log = game.communicate(timeout=PATIENCE)[1]
         self.assertEqual(game.returncode, 0, log)
@@ -234,7 +243,7 @@ class PlayTest(HostCase):
 
         frames = self.start_display()
         self.game = self.enterContext(self.running(PROGRAM, "--size", "640x360", "--save-dir", str(self.save)))
-        self.window = self.find_window()
+        self.window = self.find_window(self.game)
         geometry = self.run_command("xdotool", "getwindowgeometry", "--shell", self.window).stdout
         place = dict(line.split("=") for line in geometry.split())
         self.screen = Screen(frames, (int(place["X"]), int(place["Y"])), (640, 360))
