@@ -125,12 +125,17 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
     // Cut up in texture pixels, and placed afterwards.
     const Polygon outline = inPixels(pixels);
     const Rect& opaque = picture.opaque;
-    const Vec2 corner = transform.apply(place(opaque.origin()));
-    const float opaqueArea = std::abs((transform.apply(place({opaque.maxX(), opaque.y})) - corner)
-                                          .cross(transform.apply(place({opaque.x, opaque.maxY()})) - corner));
-    const Size screen = list->getVisibleSize();
-    if (opaqueArea < leastOpaqueShare * screen.width * screen.height || blend != Blend::normal || shader ||
-        color.a < 1) {
+    const auto worthDrawingApart = [&] {
+        // Most pictures have no opaque part, or are tinted or blended otherwise: they are settled before any placing.
+        if (opaque.width <= 0 || opaque.height <= 0 || blend != Blend::normal || shader || color.a < 1)
+            return false;
+        const Vec2 corner = transform.apply(place(opaque.origin()));
+        const float area = std::abs((transform.apply(place({opaque.maxX(), opaque.y})) - corner)
+                                        .cross(transform.apply(place({opaque.x, opaque.maxY()})) - corner));
+        const Size screen = list->getVisibleSize();
+        return area >= leastOpaqueShare * screen.width * screen.height;
+    };
+    if (!worthDrawingApart()) {
         draw(outline, false);
         return;
     }

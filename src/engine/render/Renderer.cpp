@@ -179,7 +179,7 @@ void Renderer::render(const DrawList& list, const Rect& viewport) {
     for (const Batch& batch : list.getBatches()) {
         if (!previous || batch.shader != previous->shader)
             useShader(batch.shader, list.getVisibleSize());
-        // Opaque pictures need not read what lies below, and a software rasteriser skips whatever they cover.
+        // Opaque pictures need not read what lies below them.
         if (blending == batch.opaque) {
             blending = !batch.opaque;
             blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
