@@ -43,24 +43,18 @@ def _best_layout(sizes, most_pixels):
 def _skyline_layout(sizes, page_width, most_pixels):
     """Drops each image, tallest first, where it comes to rest highest. Those that do not fit are left out."""
     skyline, spots = [(0, 0)], {}  # (x, the depth filled from there to the next x)
+    extent = (0, 0)  # of the page so far
     for name, (width, height) in sorted(sizes.items(), key=lambda item: (-item[1][1], -item[1][0], item[0])):
         starts = (x for x, _ in skyline if x + width <= page_width)
         y, x = min((max(depth for start, depth in skyline if x <= start < x + width), x) for x in starts)
-        if y + height > LARGEST_PAGE or (spots and _area(spots, sizes, (x, y, width, height)) > most_pixels):
+        grown = (max(extent[0], x + width), max(extent[1], y + height))
+        if y + height > LARGEST_PAGE or (spots and grown[0] * grown[1] > most_pixels):
             continue
         beyond = next(depth for start, depth in reversed(skyline) if start <= x + width)
         kept = [step for step in skyline if not x <= step[0] <= x + width]
         skyline = sorted(kept + [(x, y + height), (x + width, beyond)])
-        spots[name] = (x, y)
-    return spots, tuple(max(spots[name][axis] + sizes[name][axis] for name in spots) for axis in (0, 1))
-
-
-def _area(spots, sizes, new):
-    """Of the page that holds `spots` and the box `new`."""
-    right, bottom = new[0] + new[2], new[1] + new[3]
-    for name, (x, y) in spots.items():
-        right, bottom = max(right, x + sizes[name][0]), max(bottom, y + sizes[name][1])
-    return right * bottom
+        spots[name], extent = (x, y), grown
+    return spots, extent
 
 
 def _paste_extruded(page, image, x, y):
