@@ -154,6 +154,117 @@ TEST_F(DrawingTest, AnOpaquePartIsDrawnWithoutBlendingAndLooksTheSame) {
     EXPECT_EQ(opaqueBatches(), 0);
 }
 
+/// Soft blobs, in a layer of its own or straight on the screen.
+class Haze : public Node {
+public:
+    void init(const SpriteFrame& blob) { frame = &blob; }
+
+    void draw(const Canvas& canvas) const override {
+        if (resolution < 1)
+            canvas.list->beginLayer(resolution);
+        for (int i = 0; i < 12; ++i)
+            canvas.tinted({0, 0, 0, 0.6f}).drawPicture(*frame, {200.0f + 90 * i, 300.0f + 40 * (i % 5), 700, 700});
+        if (resolution < 1)
+            canvas.list->endLayer();
+    }
+
+    const SpriteFrame* frame = nullptr;
+    float resolution = 1;
+};
+
+TEST_F(DrawingTest, ALayerAtHalfResolutionLooksTheSameAndKeepsItsPlaceInTheOrder) {
+    director().setFrameSize({512, 288});
+    // A round blob fading to clear at its rim, as smoke does.
+    Image image{32, 32, {}};
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const float distance = std::hypot(x - 15.5f, y - 15.5f) / 16;
+            const auto alpha = static_cast<std::uint8_t>(255 * std::clamp(1 - distance, 0.0f, 1.0f));
+            image.pixels.insert(image.pixels.end(), {255, 255, 255, alpha});
+        }
+    }
+    const Texture texture{image};
+    const SpriteFrame blob{&texture, {0, 0, 32, 32}, {0, 0, 700, 700}, {700, 700}};
+
+    square(scene(), {1024, 576}, colors::blue)->setContentSize({2048, 1152});
+    Haze* haze = scene()->addChild(make<Haze>(blob));
+    square(scene(), {1200, 600}, colors::red)->setContentSize({100, 100});
+
+    const Image direct = screenshot();
+    haze->resolution = 0.5f;
+    const Image layered = screenshot();
+    ASSERT_EQ(layered.pixels.size(), direct.pixels.size());
+    double total = 0;
+    int worst = 0;
+    for (std::size_t i = 0; i < layered.pixels.size(); ++i) {
+        const int difference = std::abs(layered.pixels[i] - direct.pixels[i]);
+        total += difference;
+        worst = std::max(worst, difference);
+    }
+    EXPECT_LT(total / static_cast<double>(layered.pixels.size()), 1.0);
+    EXPECT_LE(worst, 24);
+    EXPECT_EQ(colorAt(layered, {1200, 600}), colors::red);
+    EXPECT_LT(colorAt(layered, {800, 650}).b, 100); // under the haze
+
+    DrawList list;
+    list.reset(visibleSize());
+    director().draw(list);
+    ASSERT_EQ(list.getLayers().size(), 1);
+    EXPECT_FLOAT_EQ(list.getLayers()[0].resolution, 0.5f);
+    std::vector<std::pair<std::size_t, std::size_t>> order; // where each batch is drawn, and what layer it shows
+    for (const Batch& batch : list.getBatches())
+        order.emplace_back(batch.layer, batch.shows);
+    EXPECT_THAT(order, testing::ElementsAre(testing::Pair(0, 0), testing::Pair(1, 0), testing::Pair(0, 1),
+                                            testing::Pair(0, 0)));
+}
+
+TEST_F(DrawingTest, AnEmptyLayerIsDroppedAndLayersDoNotNest) {
+    const Texture texture{Image{1, 1, {255, 255, 255, 255}}};
+    const std::array<Vertex, 3> onScreen{{{{10, 10}, {}, {}}, {{100, 10}, {}, {}}, {{10, 100}, {}, {}}}};
+    DrawList list;
+    list.reset({2048, 1152});
+    list.beginLayer(0.5f);
+    list.endLayer();
+    EXPECT_TRUE(list.getLayers().empty());
+
+    list.beginLayer(0.5f);
+    list.beginLayer(0.25f);
+    list.add(texture, nullptr, onScreen);
+    list.endLayer();
+    list.add(texture, nullptr, onScreen);
+    list.endLayer();
+    list.add(texture, nullptr, onScreen);
+    ASSERT_EQ(list.getLayers().size(), 1);
+    EXPECT_FLOAT_EQ(list.getLayers()[0].resolution, 0.5f);
+    ASSERT_EQ(list.getBatches().size(), 3);
+    EXPECT_EQ(list.getBatches()[0].vertices.size(), 6); // both shapes of the layer, in one batch
+    EXPECT_EQ(list.getBatches()[1].shows, 1);
+    EXPECT_EQ(list.getBatches()[2].layer, 0);
+}
+
+TEST(TextureTest, LevelsArePremultipliedAndHalvedDownToOnePixelWhetherReadAheadOrNot) {
+    Image image{4, 2, {}};
+    for (int i = 0; i < 8; ++i)
+        image.pixels.insert(image.pixels.end(), {200, 100, 0, static_cast<std::uint8_t>(i < 4 ? 255 : 51)});
+    for (const bool readAhead : {false, true}) {
+        Texture texture{image};
+        texture.mipmapped = true;
+        if (readAhead)
+            texture.prefetch();
+        const std::vector<Image> levels = texture.takeLevels();
+        ASSERT_EQ(levels.size(), 3);
+        EXPECT_EQ(levels[1].width, 2);
+        EXPECT_EQ(levels[2].width * levels[2].height, 1);
+        EXPECT_EQ(levels[0].pixels[0], 200);
+        EXPECT_EQ(levels[0].pixels[16], 40); // 200 of 51
+        EXPECT_EQ(levels[1].pixels[0], 120); // the mean of two 200s and two 40s
+        EXPECT_EQ(levels[1].pixels[3], 153);
+    }
+    Texture odd{Image{3, 2, std::vector<std::uint8_t>(24, 255)}};
+    odd.mipmapped = true;
+    EXPECT_EQ(odd.takeLevels().size(), 1);
+}
+
 TEST_F(DrawingTest, AMissingPictureIsEmptyAndCounted) {
     EXPECT_EQ(Sprite::create("no_such_picture.png")->getContentSize(), Size{});
     EXPECT_EQ(Sprite::create("")->getContentSize(), Size{});

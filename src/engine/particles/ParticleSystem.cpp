@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Pictures.h"
 
 #include <algorithm>
@@ -12,6 +13,11 @@ namespace torvane {
 namespace {
 
 constexpr float prewarmStep = 0.25f;
+
+/// Particles that together would cover the screen this many times are drawn at `softResolution` in a layer of their
+/// own: large smoke and fog are soft, and on a software rasteriser their pixels are most of a frame's cost.
+constexpr float screensForLayer = 0.75f;
+constexpr float softResolution = 0.5f;
 
 } // namespace
 
@@ -163,6 +169,22 @@ void ParticleSystem::draw(const Canvas& canvas) const {
     const Transform placeToWorld = inParent ? getParent()->getNodeToWorldTransform() : Transform{};
     const Vec2 emitterInWorld = placeToWorld.apply(emitterPlace());
 
+    const Rect& trimmed = frame->trimmed;
+    const float coveredShare = frame->size.width > 0 && frame->size.height > 0
+                                   ? trimmed.width * trimmed.height / (frame->size.width * frame->size.height)
+                                   : 0;
+    const Transform& toWorld = canvas.transform;
+    float covered = 0;
+    for (const Particle& particle : particles) {
+        const float size = particle.size.at(particle.age / particle.life);
+        covered += size * size;
+    }
+    covered *= coveredShare * std::abs(toWorld.a * toWorld.d - toWorld.b * toWorld.c);
+    const Size screen = canvas.list->getVisibleSize();
+    const bool soft = covered > screensForLayer * screen.width * screen.height;
+    if (soft)
+        canvas.list->beginLayer(softResolution);
+
     Canvas brush = canvas.blended(settings.additive ? Blend::additive : Blend::normal);
     for (const Particle& particle : particles) {
         const float share = particle.age / particle.life;
@@ -174,6 +196,8 @@ void ParticleSystem::draw(const Canvas& canvas) const {
         brush.color = canvas.color * mix(particle.startColor, particle.endColor, share);
         brush.drawPicture(*frame, {-size / 2, -size / 2, size, size});
     }
+    if (soft)
+        canvas.list->endLayer();
 }
 
 } // namespace torvane

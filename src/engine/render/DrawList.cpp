@@ -1,6 +1,11 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace torvane {
 namespace {
@@ -28,36 +33,83 @@ Rect boundsOf(std::span<const Vertex> corners) {
 void DrawList::reset(Size visible) {
     screen = {{}, visible};
     used = 0;
+    layers.clear();
+    openLayer = 0;
+    depth = 0;
+}
+
+void DrawList::beginLayer(float resolution) {
+    if (depth++ > 0 || layers.size() == mostLayers)
+        return;
+    layers.push_back({std::clamp(resolution, 1.0f / 16, 1.0f)});
+    openLayer = layers.size();
+    layerBounds.reset();
+}
+
+void DrawList::endLayer() {
+    if (depth == 0 || --depth > 0 || openLayer == 0)
+        return;
+    const std::size_t shown = std::exchange(openLayer, 0);
+    if (!layerBounds) {
+        layers.pop_back(); // nothing to show
+        return;
+    }
+    // A margin of a layer pixel or more, as the layer is filtered on the way up.
+    const float margin = 4 / layers[shown - 1].resolution;
+    const float left = std::max(layerBounds->x - margin, 0.0f);
+    const float bottom = std::max(layerBounds->y - margin, 0.0f);
+    const float right = std::min(layerBounds->maxX() + margin, screen.maxX());
+    const float top = std::min(layerBounds->maxY() + margin, screen.maxY());
+    const auto corner = [&](float x, float y) {
+        return Vertex{{x, y}, {x / screen.width, y / screen.height}, {255, 255, 255, 255}};
+    };
+    const std::array<Vertex, 4> corners{corner(left, bottom), corner(right, bottom), corner(right, top),
+                                        corner(left, top)};
+    Batch& batch = batchFor(nullptr, nullptr, false, boundsOf(corners));
+    batch.shows = shown;
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        batch.vertices.insert(batch.vertices.end(), {corners[0], corners[i - 1], corners[i]});
 }
 
 void DrawList::add(const Texture& texture, const Shader* shader, std::span<const Vertex> corners, bool opaque) {
     if (corners.size() < 3)
         return;
     const Rect bounds = boundsOf(corners);
-    if (!bounds.intersects(screen) || bounds.width <= 0 || bounds.height <= 0)
+    if (bounds.width <= 0 || bounds.height <= 0)
         return;
-    Batch& batch = batchFor(texture, shader, opaque, bounds);
+    if (!bounds.intersects(screen)) {
+        texture.prefetch(); // it may come on screen soon
+        return;
+    }
+    Batch& batch = batchFor(&texture, shader, opaque, bounds);
     batch.bounds = batch.bounds.unitedWith(bounds);
+    if (openLayer)
+        layerBounds = layerBounds ? layerBounds->unitedWith(bounds) : bounds;
     for (std::size_t i = 2; i < corners.size(); ++i)
         batch.vertices.insert(batch.vertices.end(), {corners[0], corners[i - 1], corners[i]});
 }
 
-Batch& DrawList::batchFor(const Texture& texture, const Shader* shader, bool opaque, const Rect& bounds) {
-    for (std::size_t i = used; i > 0 && used - i < batchesSearched; --i) {
+Batch& DrawList::batchFor(const Texture* texture, const Shader* shader, bool opaque, const Rect& bounds) {
+    for (std::size_t i = used, searched = 0; texture && i > 0 && searched < batchesSearched; --i) {
         Batch& batch = batches[i - 1];
-        if (batch.texture == &texture && batch.opaque == opaque && sameLook(batch.shader, shader))
+        if (batch.layer != openLayer)
+            continue; // drawn apart
+        if (batch.texture == texture && batch.opaque == opaque && sameLook(batch.shader, shader))
             return batch;
         if (overlap(batch.bounds, bounds))
             break;
+        ++searched;
     }
     if (used == batches.size())
         batches.emplace_back();
     Batch& batch = batches[used++];
-    batch.texture = &texture;
+    batch.texture = texture;
     batch.shader = shader;
     batch.opaque = opaque;
     batch.vertices.clear();
     batch.bounds = bounds;
+    batch.layer = openLayer;
+    batch.shows = 0;
     return batch;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,12 +21,22 @@ struct Vertex {
 
 /// Triangles that one draw call can take.
 struct Batch {
+    /// Null where the batch shows a layer.
     const Texture* texture = nullptr;
     const Shader* shader = nullptr;
     /// Every pixel it draws is opaque, so it needs no blending.
     bool opaque = false;
     std::vector<Vertex> vertices;
     Rect bounds;
+    /// Where it is drawn: 0 is the screen, and each layer has the number of its place in `DrawList::getLayers`.
+    std::size_t layer = 0;
+    /// A layer whose picture this batch puts where the layer lies, with texture coordinates as shares of the screen.
+    std::size_t shows = 0;
+};
+
+/// A part of the picture drawn apart, at a lower resolution, and then onto the screen as one picture.
+struct DrawLayer {
+    float resolution = 1; ///< A share of the screen's
 };
 
 /// One frame's picture as batches of triangles, back to front. It points into the scene, so it is valid until the
@@ -34,18 +45,34 @@ class DrawList {
 public:
     /// Starts a new picture of this much of the world.
     void reset(Size visible);
-    /// Adds a convex shape, unless it is off screen. It joins an earlier batch of its kind when nothing drawn since
-    /// then can overlap it. An `opaque` shape promises that every pixel of it is.
+    /// Adds a convex shape, unless it is off screen, when its texture starts loading instead. It joins an earlier batch
+    /// of its kind when nothing drawn since then can overlap it. An `opaque` shape promises that every pixel of it is.
     void add(const Texture& texture, const Shader* shader, std::span<const Vertex> corners, bool opaque = false);
+
+    /// Draws what is added until `endLayer` at `resolution` (0 to 1) of the screen's resolution, into a layer
+    /// cleared to transparent, and then shows that layer where it was opened. For what is soft and fills the screen
+    /// many times over, such as large smoke, which costs far less in fewer pixels and looks the same. Layers do not
+    /// nest: within one, this does nothing.
+    void beginLayer(float resolution);
+    void endLayer();
 
     Size getVisibleSize() const { return screen.size(); }
     std::span<const Batch> getBatches() const { return {batches.data(), used}; }
+    /// Layer n is at n - 1.
+    std::span<const DrawLayer> getLayers() const { return layers; }
+
+    /// A picture has at most this many layers; past them, what would have gone into one is drawn on the screen.
+    static constexpr std::size_t mostLayers = 6;
 
 private:
-    Batch& batchFor(const Texture& texture, const Shader* shader, bool opaque, const Rect& bounds);
+    Batch& batchFor(const Texture* texture, const Shader* shader, bool opaque, const Rect& bounds);
 
     Rect screen;
-    std::vector<Batch> batches; // those past `used` only keep their memory for later frames
+    std::vector<DrawLayer> layers;
+    std::size_t openLayer = 0;
+    int depth = 0;
+    std::optional<Rect> layerBounds; // of what the open layer holds
+    std::vector<Batch> batches;      // those past `used` only keep their memory for later frames
     std::size_t used = 0;
 };
 

@@ -7,8 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <bit>
-#include <future>
+#include <stdexcept>
 
 namespace torvane {
 namespace {
@@ -87,53 +86,11 @@ std::map<std::string, int> floatUniformsOf(GLuint program) {
     return locations;
 }
 
-void premultiply(Image& image) {
-    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
-        for (std::size_t channel = i; channel < i + 3; ++channel)
-            image.pixels[channel] =
-                static_cast<std::uint8_t>((image.pixels[channel] * image.pixels[i + 3] + 127) / 255);
-}
-
-/// The next smaller level of detail: each pixel the mean of a 2x2 block, rounded to nearest.
-Image halved(const Image& image) {
-    Image half{std::max(image.width / 2, 1), std::max(image.height / 2, 1)};
-    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * 4);
-    const auto at = [&](int x, int y) {
-        return static_cast<std::size_t>(std::min(y, image.height - 1) * image.width + std::min(x, image.width - 1)) * 4;
-    };
-    std::uint8_t* out = half.pixels.data();
-    for (int y = 0; y < half.height; ++y)
-        for (int x = 0; x < half.width; ++x)
-            for (std::size_t channel = 0; channel < 4; ++channel)
-                *out++ = static_cast<std::uint8_t>((image.pixels[at(2 * x, 2 * y) + channel] +
-                                                    image.pixels[at(2 * x + 1, 2 * y) + channel] +
-                                                    image.pixels[at(2 * x, 2 * y + 1) + channel] +
-                                                    image.pixels[at(2 * x + 1, 2 * y + 1) + channel] + 2) /
-                                                   4);
-    return half;
-}
-
-Image premultipliedPixelsOf(const Texture& texture) {
-    Image image = texture.loadPixels();
-    premultiply(image);
-    return image;
-}
-
-void uploadBound(const Texture& texture, Image image) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-
-    // OpenGL ES 2 promises mipmaps only for sides that are powers of two. They are made here rather than with
-    // glGenerateMipmap, which a software rasteriser does by compiling and running shaders: far slower on the first
-    // frame of a level.
-    const bool mipmapped =
-        texture.mipmapped && std::has_single_bit<unsigned>(image.width) && std::has_single_bit<unsigned>(image.height);
-    for (int level = 1; mipmapped && (image.width > 1 || image.height > 1); ++level) {
-        image = halved(image);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+void uploadBound(const Texture& texture, const std::vector<Image>& levels) {
+    for (std::size_t level = 0; level < levels.size(); ++level)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, levels[level].width, levels[level].height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -167,16 +124,40 @@ Renderer::~Renderer() {
         glDeleteProgram(program.handle);
     for (const auto& [id, upload] : uploads)
         glDeleteTextures(1, &upload.handle);
+    for (const Target& target : targets) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.texture);
+    }
 }
 
 void Renderer::render(const DrawList& list, const Rect& viewport) {
     ++frame;
     uploadNewTextures(list);
+    // Every layer first, so that the screen's picture is drawn in one go.
+    glClearColor(0, 0, 0, 0);
+    for (std::size_t layer = 1; layer <= list.getLayers().size(); ++layer) {
+        const float resolution = list.getLayers()[layer - 1].resolution;
+        const Target& target = targetFor(layer, std::max(whole(viewport.width * resolution), 1),
+                                         std::max(whole(viewport.height * resolution), 1));
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(0, 0, target.width, target.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawLayer(list, layer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
     glViewport(whole(viewport.x), whole(viewport.y), whole(viewport.width), whole(viewport.height));
     glClear(GL_COLOR_BUFFER_BIT);
+    drawLayer(list, 0);
+    evictIdleTextures();
+}
+
+void Renderer::drawLayer(const DrawList& list, std::size_t layer) {
     const Batch* previous = nullptr;
     bool blending = true;
     for (const Batch& batch : list.getBatches()) {
+        if (batch.layer != layer)
+            continue;
         if (!previous || batch.shader != previous->shader)
             useShader(batch.shader, list.getVisibleSize());
         // Opaque pictures need not read what lies below them.
@@ -184,13 +165,40 @@ void Renderer::render(const DrawList& list, const Rect& viewport) {
             blending = !batch.opaque;
             blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         }
-        bindTexture(*batch.texture);
+        if (batch.texture)
+            bindTexture(*batch.texture);
+        else
+            glBindTexture(GL_TEXTURE_2D, targets.at(batch.shows - 1).texture);
         drawTriangles(batch.vertices);
         previous = &batch;
     }
     if (!blending)
         glEnable(GL_BLEND);
-    evictIdleTextures();
+}
+
+const Renderer::Target& Renderer::targetFor(std::size_t layer, int width, int height) {
+    if (targets.size() < layer)
+        targets.resize(layer);
+    Target& target = targets[layer - 1];
+    if (target.width == width && target.height == height)
+        return target;
+    if (!target.framebuffer) {
+        glGenFramebuffers(1, &target.framebuffer);
+        glGenTextures(1, &target.texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the graphics driver cannot draw into a texture");
+    target.width = width;
+    target.height = height;
+    return target;
 }
 
 void Renderer::finish() {
@@ -225,21 +233,21 @@ void Renderer::useShader(const Shader* shader, Size visible) {
 void Renderer::uploadNewTextures(const DrawList& list) {
     std::vector<const Texture*> fresh;
     for (const Batch& batch : list.getBatches())
-        if (!uploads.contains(batch.texture->getId()) && std::ranges::find(fresh, batch.texture) == fresh.end())
+        if (batch.texture && !uploads.contains(batch.texture->getId()) &&
+            std::ranges::find(fresh, batch.texture) == fresh.end())
             fresh.push_back(batch.texture);
 
-    // Decoding is most of a level's first frame, and the pictures are independent of each other.
-    std::vector<std::future<Image>> decoded;
-    for (const Texture* texture : fresh)
-        decoded.push_back(std::async(fresh.size() > 1 ? std::launch::async : std::launch::deferred,
-                                     premultipliedPixelsOf, std::cref(*texture)));
-    for (std::size_t i = 0; i < fresh.size(); ++i) {
-        Image image = decoded[i].get();
-        Upload& upload = uploads[fresh[i]->getId()];
+    // Decoding is most of a level's first frame, and the pictures are independent of each other. Most were started
+    // while they were still off screen.
+    if (fresh.size() > 1)
+        for (const Texture* texture : fresh)
+            texture->startLoading();
+    for (const Texture* texture : fresh) {
+        Upload& upload = uploads[texture->getId()];
         glGenTextures(1, &upload.handle);
         glBindTexture(GL_TEXTURE_2D, upload.handle);
-        uploadBound(*fresh[i], std::move(image));
-        upload.bytes = static_cast<std::size_t>(fresh[i]->getWidth()) * fresh[i]->getHeight() * 4;
+        uploadBound(*texture, texture->takeLevels());
+        upload.bytes = static_cast<std::size_t>(texture->getWidth()) * texture->getHeight() * 4;
         uploadedBytes += upload.bytes;
     }
 }

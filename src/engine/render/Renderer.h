@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace torvane {
 
@@ -32,13 +33,23 @@ private:
         int scaleLocation = -1;
         std::map<std::string, int> floatUniforms;
     };
+    /// Where a layer is drawn.
+    struct Target {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+        int width = 0;
+        int height = 0;
+    };
     struct Upload {
         unsigned handle = 0;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
 
+    void drawLayer(const DrawList& list, std::size_t layer);
     void useShader(const Shader* shader, Size visible);
+    /// Made or resized as needed.
+    const Target& targetFor(std::size_t layer, int width, int height);
     /// Uploads the list's textures that are not on the GPU yet.
     void uploadNewTextures(const DrawList& list);
     void bindTexture(const Texture& texture);
@@ -46,6 +57,7 @@ private:
 
     std::map<std::string, Program> programs;
     std::map<std::uint64_t, Upload> uploads;
+    std::vector<Target> targets; // layer n draws into n - 1
     std::size_t uploadedBytes = 0;
     std::uint64_t frame = 0;
 };

@@ -4,7 +4,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -21,6 +23,32 @@ int bigEndianAt(const std::array<char, 24>& bytes, std::size_t offset) {
     for (std::size_t i = offset; i < offset + 4; ++i)
         value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
     return static_cast<int>(value);
+}
+
+void premultiply(Image& image) {
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            image.pixels[channel] =
+                static_cast<std::uint8_t>((image.pixels[channel] * image.pixels[i + 3] + 127) / 255);
+}
+
+/// The next smaller level of detail: each pixel the mean of a 2x2 block, rounded to nearest.
+Image halved(const Image& image) {
+    Image half{std::max(image.width / 2, 1), std::max(image.height / 2, 1)};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+    const auto at = [&](int x, int y) {
+        return static_cast<std::size_t>(std::min(y, image.height - 1) * image.width + std::min(x, image.width - 1)) * 4;
+    };
+    std::uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x)
+            for (std::size_t channel = 0; channel < 4; ++channel)
+                *out++ = static_cast<std::uint8_t>((image.pixels[at(2 * x, 2 * y) + channel] +
+                                                    image.pixels[at(2 * x + 1, 2 * y) + channel] +
+                                                    image.pixels[at(2 * x, 2 * y + 1) + channel] +
+                                                    image.pixels[at(2 * x + 1, 2 * y + 1) + channel] + 2) /
+                                                   4);
+    return half;
 }
 
 } // namespace
@@ -61,6 +89,33 @@ Texture::Texture(Image pixels) : image(std::move(pixels)), width(image.width), h
 
 Image Texture::loadPixels() const {
     return path.empty() ? image : Image::load(path);
+}
+
+void Texture::prefetch() const {
+    if (!taken)
+        startLoading();
+}
+
+void Texture::startLoading() const {
+    if (!loading.valid())
+        loading = std::async(std::launch::async, &Texture::loadLevels, this);
+}
+
+std::vector<Image> Texture::takeLevels() const {
+    taken = true;
+    return loading.valid() ? loading.get() : loadLevels();
+}
+
+std::vector<Image> Texture::loadLevels() const {
+    std::vector<Image> levels{loadPixels()};
+    premultiply(levels.front());
+    // OpenGL ES 2 promises mipmaps only for sides that are powers of two. They are made here rather than with
+    // glGenerateMipmap, which a software rasteriser does by compiling and running shaders: far slower on the first
+    // frame of a level.
+    if (mipmapped && std::has_single_bit<unsigned>(width) && std::has_single_bit<unsigned>(height))
+        while (levels.back().width > 1 || levels.back().height > 1)
+            levels.push_back(halved(levels.back()));
+    return levels;
 }
 
 std::uint64_t Texture::nextId() {

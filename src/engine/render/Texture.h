@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -34,17 +35,29 @@ public:
     const std::string& getPath() const { return path; }
     Image loadPixels() const;
 
+    /// Starts reading the pixels on another thread, for a first draw soon: a file takes longer to decode than a frame
+    /// lasts. Does nothing once the renderer has taken them.
+    void prefetch() const;
+    /// Starts reading them in any case, unless that is under way.
+    void startLoading() const;
+    /// What the renderer uploads: the premultiplied picture, then, when it is `mipmapped` and its sides are powers of
+    /// two, each level of detail halving the one before down to 1x1. Waits for a read under way.
+    std::vector<Image> takeLevels() const;
+
     bool repeats = false;   ///< Tiles outside 0..1. Set before the first draw.
     bool mipmapped = false; ///< For pictures shown much smaller than they are. Set before the first draw.
 
 private:
     static std::uint64_t nextId();
+    std::vector<Image> loadLevels() const;
 
     std::uint64_t id = nextId();
     std::string path;
     Image image;
     int width = 0;
     int height = 0;
+    mutable std::future<std::vector<Image>> loading;
+    mutable bool taken = false;
 };
 
 } // namespace torvane

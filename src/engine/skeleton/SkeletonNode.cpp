@@ -3,6 +3,7 @@
 #include "engine/base/AssetError.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -63,6 +64,10 @@ void SkeletonNode::update(float dt) {
 }
 
 void SkeletonNode::draw(const Canvas& canvas) const {
+    // Its animations may turn to another page at any moment.
+    for (const SpriteFrame* page : pages)
+        if (page->texture)
+            page->texture->prefetch();
     const auto& slots = skeleton->getData().slots;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         const SkeletonData::Attachment* attachment = skeleton->getAttachment(slot);
