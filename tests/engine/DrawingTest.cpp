@@ -218,28 +218,42 @@ TEST_F(DrawingTest, ALayerAtHalfResolutionLooksTheSameAndKeepsItsPlaceInTheOrder
                                             testing::Pair(0, 0)));
 }
 
-TEST_F(DrawingTest, AnEmptyLayerIsDroppedAndLayersDoNotNest) {
+TEST_F(DrawingTest, AnEmptyLayerIsDroppedLayersDoNotNestAndOneStraightAfterAnotherGoesOnWithIt) {
     const Texture texture{Image{1, 1, {255, 255, 255, 255}}};
     const std::array<Vertex, 3> onScreen{{{{10, 10}, {}, {}}, {{100, 10}, {}, {}}, {{10, 100}, {}, {}}}};
     DrawList list;
     list.reset({2048, 1152});
+    const auto inLayer = [&](float resolution) {
+        list.beginLayer(resolution);
+        list.add(texture, nullptr, onScreen);
+        list.endLayer();
+    };
+    const auto shown = [&] {
+        std::vector<std::pair<std::size_t, std::size_t>> order; // where each batch is drawn, and what layer it shows
+        for (const Batch& batch : list.getBatches())
+            order.emplace_back(batch.layer, batch.shows);
+        return order;
+    };
+    list.add(texture, nullptr, onScreen);
     list.beginLayer(0.5f);
     list.endLayer();
     EXPECT_TRUE(list.getLayers().empty());
 
     list.beginLayer(0.5f);
-    list.beginLayer(0.25f);
-    list.add(texture, nullptr, onScreen);
-    list.endLayer();
+    inLayer(0.25f);
     list.add(texture, nullptr, onScreen);
     list.endLayer();
     list.add(texture, nullptr, onScreen);
     ASSERT_EQ(list.getLayers().size(), 1);
     EXPECT_FLOAT_EQ(list.getLayers()[0].resolution, 0.5f);
-    ASSERT_EQ(list.getBatches().size(), 3);
-    EXPECT_EQ(list.getBatches()[0].vertices.size(), 6); // both shapes of the layer, in one batch
-    EXPECT_EQ(list.getBatches()[1].shows, 1);
-    EXPECT_EQ(list.getBatches()[2].layer, 0);
+    EXPECT_EQ(list.getBatches()[1].vertices.size(), 6); // both shapes of the layer, in one batch
+
+    for (const float resolution : {0.5f, 0.5f, 0.25f})
+        inLayer(resolution);
+    using testing::Pair;
+    EXPECT_THAT(shown(), testing::ElementsAre(Pair(0, 0), Pair(1, 0), Pair(0, 1), Pair(0, 0), Pair(2, 0), Pair(0, 2),
+                                              Pair(3, 0), Pair(0, 3)));
+    EXPECT_EQ(list.getBatches()[4].vertices.size(), 6);
 }
 
 TEST(TextureTest, LevelsArePremultipliedAndHalvedDownToOnePixelWhetherReadAheadOrNot) {

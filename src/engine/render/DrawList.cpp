@@ -39,9 +39,20 @@ void DrawList::reset(Size visible) {
 }
 
 void DrawList::beginLayer(float resolution) {
-    if (depth++ > 0 || layers.size() == mostLayers)
+    if (depth++ > 0)
         return;
-    layers.push_back({std::clamp(resolution, 1.0f / 16, 1.0f)});
+    resolution = std::clamp(resolution, 1.0f / 16, 1.0f);
+    // Straight after a layer of the same resolution, this goes on with it: one picture to clear and show, not two.
+    if (!layers.empty() && used > 0 && batches[used - 1].shows == layers.size() &&
+        layers.back().resolution == resolution) {
+        --used;
+        openLayer = layers.size();
+        layerBounds = layers.back().bounds;
+        return;
+    }
+    if (layers.size() == mostLayers)
+        return;
+    layers.push_back({resolution});
     openLayer = layers.size();
     layerBounds.reset();
 }
@@ -54,6 +65,7 @@ void DrawList::endLayer() {
         layers.pop_back(); // nothing to show
         return;
     }
+    layers[shown - 1].bounds = *layerBounds;
     // A margin of a layer pixel or more, as the layer is filtered on the way up.
     const float margin = 4 / layers[shown - 1].resolution;
     const float left = std::max(layerBounds->x - margin, 0.0f);

@@ -37,6 +37,7 @@ struct Batch {
 /// A part of the picture drawn apart, at a lower resolution, and then onto the screen as one picture.
 struct DrawLayer {
     float resolution = 1; ///< A share of the screen's
+    Rect bounds;          ///< of what it holds, in world space
 };
 
 /// One frame's picture as batches of triangles, back to front. It points into the scene, so it is valid until the
@@ -52,7 +53,7 @@ public:
     /// Draws what is added until `endLayer` at `resolution` (0 to 1) of the screen's resolution, into a layer
     /// cleared to transparent, and then shows that layer where it was opened. For what is soft and fills the screen
     /// many times over, such as large smoke, which costs far less in fewer pixels and looks the same. Layers do not
-    /// nest: within one, this does nothing.
+    /// nest: within one, this does nothing. Straight after a layer of the same resolution, it goes on with that one.
     void beginLayer(float resolution);
     void endLayer();
 
