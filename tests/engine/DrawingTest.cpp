@@ -1,6 +1,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Window.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ProgressTimer.h"
 #include "support/EngineFixture.h"
@@ -254,6 +255,19 @@ TEST_F(DrawingTest, AnEmptyLayerIsDroppedLayersDoNotNestAndOneStraightAfterAnoth
     EXPECT_THAT(shown(), testing::ElementsAre(Pair(0, 0), Pair(1, 0), Pair(0, 1), Pair(0, 0), Pair(2, 0), Pair(0, 2),
                                               Pair(3, 0), Pair(0, 3)));
     EXPECT_EQ(list.getBatches()[4].vertices.size(), 6);
+}
+
+TEST_F(DrawingTest, ATextureIsMarkedAsOnTheGpuOnlyWhileARendererHoldsIt) {
+    const Texture texture{Image{1, 1, {255, 255, 255, 255}}};
+    const SpriteFrame frame{&texture, {0, 0, 1, 1}, {0, 0, 200, 200}, {200, 200}};
+    square(scene(), {200, 200}, colors::white)->setFrame(frame);
+    {
+        Window window(director().getFrameSize(), Window::Mode::offscreen);
+        EXPECT_FALSE(*texture.onGpu());
+        window.draw();
+        EXPECT_TRUE(*texture.onGpu());
+    }
+    EXPECT_FALSE(*texture.onGpu()); // so that it is read ahead again before the next renderer needs it
 }
 
 TEST(TextureTest, LevelsArePremultipliedAndHalvedDownToOnePixelWhetherReadAheadOrNot) {

@@ -66,7 +66,7 @@ void DrawList::endLayer() {
         return;
     }
     layers[shown - 1].bounds = *layerBounds;
-    // A margin of a layer pixel or more, as the layer is filtered on the way up.
+    // A margin for the filtering on the way up: a layer pixel or more at the sizes the game is drawn at.
     const float margin = 4 / layers[shown - 1].resolution;
     const float left = std::max(layerBounds->x - margin, 0.0f);
     const float bottom = std::max(layerBounds->y - margin, 0.0f);

@@ -122,8 +122,10 @@ Renderer::Renderer() {
 Renderer::~Renderer() {
     for (const auto& [name, program] : programs)
         glDeleteProgram(program.handle);
-    for (const auto& [id, upload] : uploads)
+    for (const auto& [id, upload] : uploads) {
         glDeleteTextures(1, &upload.handle);
+        *upload.onGpu = false;
+    }
     for (const Target& target : targets) {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteTextures(1, &target.texture);
@@ -243,11 +245,14 @@ void Renderer::uploadNewTextures(const DrawList& list) {
         for (const Texture* texture : fresh)
             texture->startLoading();
     for (const Texture* texture : fresh) {
+        const std::vector<Image> levels = texture->takeLevels();
         Upload& upload = uploads[texture->getId()];
         glGenTextures(1, &upload.handle);
         glBindTexture(GL_TEXTURE_2D, upload.handle);
-        uploadBound(*texture, texture->takeLevels());
+        uploadBound(*texture, levels);
         upload.bytes = static_cast<std::size_t>(texture->getWidth()) * texture->getHeight() * 4;
+        upload.onGpu = texture->onGpu();
+        *upload.onGpu = true;
         uploadedBytes += upload.bytes;
     }
 }
@@ -265,6 +270,7 @@ void Renderer::evictIdleTextures() {
         if (frame - oldest->second.lastUsed < framesBeforeIdle)
             return;
         glDeleteTextures(1, &oldest->second.handle);
+        *oldest->second.onGpu = false;
         uploadedBytes -= oldest->second.bytes;
         uploads.erase(oldest);
     }

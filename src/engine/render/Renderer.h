@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ private:
     };
     struct Upload {
         unsigned handle = 0;
+        std::shared_ptr<bool> onGpu; ///< the texture's
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };

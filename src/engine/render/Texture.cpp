@@ -92,17 +92,16 @@ Image Texture::loadPixels() const {
 }
 
 void Texture::prefetch() const {
-    if (!taken)
+    if (!*uploaded)
         startLoading();
 }
 
 void Texture::startLoading() const {
-    if (!loading.valid())
+    if (!loading.valid() && !path.empty())
         loading = std::async(std::launch::async, &Texture::loadLevels, this);
 }
 
 std::vector<Image> Texture::takeLevels() const {
-    taken = true;
     return loading.valid() ? loading.get() : loadLevels();
 }
 

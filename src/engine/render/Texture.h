@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct Image {
     bool save(const std::string& path) const;
 };
 
-/// A picture that can be drawn from. It needs no GL context: the renderer fetches the pixels at the first draw.
+/// A picture that can be drawn from. It needs no GL context: the renderer fetches the pixels at the first draw, or
+/// reads them ahead while the picture is still off screen.
 class Texture {
 public:
     /// A PNG file, of which only the header is read now. Throws `AssetError` when it is none.
@@ -35,14 +37,17 @@ public:
     const std::string& getPath() const { return path; }
     Image loadPixels() const;
 
-    /// Starts reading the pixels on another thread, for a first draw soon: a file takes longer to decode than a frame
-    /// lasts. Does nothing once the renderer has taken them.
+    /// Starts reading the file on another thread, for a first draw soon: a picture takes longer to decode than a frame
+    /// lasts. Does nothing while a renderer holds the pixels.
     void prefetch() const;
-    /// Starts reading them in any case, unless that is under way.
+    /// Starts reading the file in any case, unless that is under way. A picture in memory needs no reading.
     void startLoading() const;
     /// What the renderer uploads: the premultiplied picture, then, when it is `mipmapped` and its sides are powers of
     /// two, each level of detail halving the one before down to 1x1. Waits for a read under way.
     std::vector<Image> takeLevels() const;
+    /// True while a renderer holds the pixels. The renderer sets it, and clears it when it lets them go; it may
+    /// outlive the texture.
+    const std::shared_ptr<bool>& onGpu() const { return uploaded; }
 
     bool repeats = false;   ///< Tiles outside 0..1. Set before the first draw.
     bool mipmapped = false; ///< For pictures shown much smaller than they are. Set before the first draw.
@@ -57,7 +62,7 @@ private:
     int width = 0;
     int height = 0;
     mutable std::future<std::vector<Image>> loading;
-    mutable bool taken = false;
+    std::shared_ptr<bool> uploaded = std::make_shared<bool>(false);
 };
 
 } // namespace torvane
