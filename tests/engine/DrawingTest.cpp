@@ -1,7 +1,6 @@
 #include "engine/files/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Shader.h"
-#include "engine/render/Window.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ProgressTimer.h"
 #include "support/EngineFixture.h"
@@ -105,11 +104,20 @@ TEST_F(DrawingTest, BatchesMergeOnlyWhereTheOrderCannotShow) {
         return list.getBatches().size();
     };
     square(scene(), {200, 200}, colors::white);
-    square(scene(), {600, 200}, colors::white)->setFrame(other);
+    Sprite* middle = square(scene(), {600, 200}, colors::white);
+    middle->setFrame(other);
     Sprite* last = square(scene(), {1000, 200}, colors::white);
     EXPECT_EQ(batches(), 2);
     last->setPositionX(700);
     EXPECT_EQ(batches(), 3);
+
+    // Off screen, it is only asked for soon.
+    middle->setPositionX(-400);
+    DrawList list;
+    list.reset(visibleSize());
+    director().draw(list);
+    EXPECT_EQ(list.getBatches().size(), 1);
+    EXPECT_THAT(list.getPrefetched(), testing::ElementsAre(&texture));
 }
 
 TEST_F(DrawingTest, AnOpaquePartIsDrawnWithoutBlendingAndLooksTheSame) {
@@ -257,29 +265,19 @@ TEST_F(DrawingTest, AnEmptyLayerIsDroppedLayersDoNotNestAndOneStraightAfterAnoth
     EXPECT_EQ(list.getBatches()[4].vertices.size(), 6);
 }
 
-TEST_F(DrawingTest, ATextureIsMarkedAsOnTheGpuOnlyWhileARendererHoldsIt) {
-    const Texture texture{Image{1, 1, {255, 255, 255, 255}}};
-    const SpriteFrame frame{&texture, {0, 0, 1, 1}, {0, 0, 200, 200}, {200, 200}};
-    square(scene(), {200, 200}, colors::white)->setFrame(frame);
-    {
-        Window window(director().getFrameSize(), Window::Mode::offscreen);
-        EXPECT_FALSE(*texture.onGpu());
-        window.draw();
-        EXPECT_TRUE(*texture.onGpu());
-    }
-    EXPECT_FALSE(*texture.onGpu()); // so that it is read ahead again before the next renderer needs it
-}
-
-TEST(TextureTest, LevelsArePremultipliedAndHalvedDownToOnePixelWhetherReadAheadOrNot) {
+TEST_F(DrawingTest, LevelsArePremultipliedAndHalvedDownToOnePixelWhetherReadAheadOrNot) {
     Image image{4, 2, {}};
     for (int i = 0; i < 8; ++i)
         image.pixels.insert(image.pixels.end(), {200, 100, 0, static_cast<std::uint8_t>(i < 4 ? 255 : 51)});
-    for (const bool readAhead : {false, true}) {
-        Texture texture{image};
-        texture.mipmapped = true;
-        if (readAhead)
-            texture.prefetch();
-        const std::vector<Image> levels = texture.takeLevels();
+    const std::string file = (temporaryFolder / "levels.png").string();
+    ASSERT_TRUE(image.save(file));
+    Texture inMemory{image};
+    Texture onDisk{file};
+    for (Texture* texture : {&inMemory, &onDisk})
+        texture->mipmapped = true;
+    EXPECT_FALSE(inMemory.readLevelsAhead().valid());
+    for (const std::vector<Image>& levels :
+         {inMemory.loadLevels(), onDisk.loadLevels(), onDisk.readLevelsAhead().get()}) {
         ASSERT_EQ(levels.size(), 3);
         EXPECT_EQ(levels[1].width, 2);
         EXPECT_EQ(levels[2].width * levels[2].height, 1);
@@ -290,7 +288,7 @@ TEST(TextureTest, LevelsArePremultipliedAndHalvedDownToOnePixelWhetherReadAheadO
     }
     Texture odd{Image{3, 2, std::vector<std::uint8_t>(24, 255)}};
     odd.mipmapped = true;
-    EXPECT_EQ(odd.takeLevels().size(), 1);
+    EXPECT_EQ(odd.loadLevels().size(), 1);
 }
 
 TEST_F(DrawingTest, AMissingPictureIsEmptyAndCounted) {

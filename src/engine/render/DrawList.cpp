@@ -1,7 +1,6 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/Shader.h"
-#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <array>
@@ -34,6 +33,7 @@ void DrawList::reset(Size visible) {
     screen = {{}, visible};
     used = 0;
     layers.clear();
+    soon.clear();
     openLayer = 0;
     depth = 0;
 }
@@ -90,7 +90,7 @@ void DrawList::add(const Texture& texture, const Shader* shader, std::span<const
     if (bounds.width <= 0 || bounds.height <= 0)
         return;
     if (!bounds.intersects(screen)) {
-        texture.prefetch(); // it may come on screen soon
+        prefetch(texture); // it may come into view
         return;
     }
     Batch& batch = batchFor(&texture, shader, opaque, bounds);
@@ -99,6 +99,11 @@ void DrawList::add(const Texture& texture, const Shader* shader, std::span<const
         layerBounds = layerBounds ? layerBounds->unitedWith(bounds) : bounds;
     for (std::size_t i = 2; i < corners.size(); ++i)
         batch.vertices.insert(batch.vertices.end(), {corners[0], corners[i - 1], corners[i]});
+}
+
+void DrawList::prefetch(const Texture& texture) {
+    if (soon.empty() || soon.back() != &texture)
+        soon.push_back(&texture);
 }
 
 Batch& DrawList::batchFor(const Texture* texture, const Shader* shader, bool opaque, const Rect& bounds) {

@@ -46,7 +46,7 @@ class DrawList {
 public:
     /// Starts a new picture of this much of the world.
     void reset(Size visible);
-    /// Adds a convex shape, unless it is off screen, when its texture starts loading instead. It joins an earlier batch
+    /// Adds a convex shape, unless it is off screen, when its texture is only asked for soon. It joins an earlier batch
     /// of its kind when nothing drawn since then can overlap it. An `opaque` shape promises that every pixel of it is.
     void add(const Texture& texture, const Shader* shader, std::span<const Vertex> corners, bool opaque = false);
 
@@ -57,10 +57,15 @@ public:
     void beginLayer(float resolution);
     void endLayer();
 
+    /// Asks for the texture to be ready for a draw soon: what a node may turn to, or an off-screen shape.
+    void prefetch(const Texture& texture);
+
     Size getVisibleSize() const { return screen.size(); }
     std::span<const Batch> getBatches() const { return {batches.data(), used}; }
     /// Layer n is at n - 1.
     std::span<const DrawLayer> getLayers() const { return layers; }
+    /// What was asked for soon; it may repeat.
+    std::span<const Texture* const> getPrefetched() const { return soon; }
 
     /// A picture has at most this many layers; past them, what would have gone into one is drawn on the screen.
     static constexpr std::size_t mostLayers = 6;
@@ -70,6 +75,7 @@ private:
 
     Rect screen;
     std::vector<DrawLayer> layers;
+    std::vector<const Texture*> soon;
     std::size_t openLayer = 0;
     int depth = 0;
     std::optional<Rect> layerBounds; // of what the open layer holds

@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace torvane {
@@ -122,10 +123,8 @@ Renderer::Renderer() {
 Renderer::~Renderer() {
     for (const auto& [name, program] : programs)
         glDeleteProgram(program.handle);
-    for (const auto& [id, upload] : uploads) {
+    for (const auto& [id, upload] : uploads)
         glDeleteTextures(1, &upload.handle);
-        *upload.onGpu = false;
-    }
     for (const Target& target : targets) {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteTextures(1, &target.texture);
@@ -232,6 +231,13 @@ void Renderer::useShader(const Shader* shader, Size visible) {
             glUniform1f(location, shader->getUniform(uniform));
 }
 
+void Renderer::readAhead(const Texture& texture) {
+    Reading& reading = readings[texture.getId()];
+    if (!reading.levels.valid())
+        reading.levels = texture.readLevelsAhead();
+    reading.askedFor = frame;
+}
+
 void Renderer::uploadNewTextures(const DrawList& list) {
     std::vector<const Texture*> fresh;
     for (const Batch& batch : list.getBatches())
@@ -239,22 +245,38 @@ void Renderer::uploadNewTextures(const DrawList& list) {
             std::ranges::find(fresh, batch.texture) == fresh.end())
             fresh.push_back(batch.texture);
 
-    // Decoding is most of a level's first frame, and the pictures are independent of each other. Most were started
+    // Decoding is most of a level's first frame, and the pictures are independent of each other. Most were read ahead
     // while they were still off screen.
     if (fresh.size() > 1)
         for (const Texture* texture : fresh)
-            texture->startLoading();
+            readAhead(*texture);
     for (const Texture* texture : fresh) {
-        const std::vector<Image> levels = texture->takeLevels();
+        const auto reading = readings.find(texture->getId());
+        std::vector<Image> levels;
+        if (reading != readings.end() && reading->second.levels.valid())
+            levels = reading->second.levels.get();
+        else
+            levels = texture->loadLevels();
+        if (reading != readings.end())
+            readings.erase(reading);
         Upload& upload = uploads[texture->getId()];
         glGenTextures(1, &upload.handle);
         glBindTexture(GL_TEXTURE_2D, upload.handle);
         uploadBound(*texture, levels);
         upload.bytes = static_cast<std::size_t>(texture->getWidth()) * texture->getHeight() * 4;
-        upload.onGpu = texture->onGpu();
-        *upload.onGpu = true;
         uploadedBytes += upload.bytes;
     }
+
+    for (const Texture* texture : list.getPrefetched())
+        if (!uploads.contains(texture->getId()))
+            readAhead(*texture);
+    // What is no longer asked for is let go once read; a read under way cannot be stopped.
+    std::erase_if(readings, [this](const auto& entry) {
+        const Reading& reading = entry.second;
+        return frame - reading.askedFor >= framesBeforeIdle &&
+               (!reading.levels.valid() ||
+                reading.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    });
 }
 
 void Renderer::bindTexture(const Texture& texture) {
@@ -270,7 +292,6 @@ void Renderer::evictIdleTextures() {
         if (frame - oldest->second.lastUsed < framesBeforeIdle)
             return;
         glDeleteTextures(1, &oldest->second.handle);
-        *oldest->second.onGpu = false;
         uploadedBytes -= oldest->second.bytes;
         uploads.erase(oldest);
     }

@@ -4,8 +4,8 @@
 #include "engine/render/Texture.h"
 
 #include <cstdint>
+#include <future>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,9 +41,13 @@ private:
         int width = 0;
         int height = 0;
     };
+    /// Pixels read ahead of a first draw.
+    struct Reading {
+        std::future<std::vector<Image>> levels; ///< Invalid for a picture in memory
+        std::uint64_t askedFor = 0;             ///< the last frame
+    };
     struct Upload {
         unsigned handle = 0;
-        std::shared_ptr<bool> onGpu; ///< the texture's
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
     };
@@ -52,13 +56,15 @@ private:
     void useShader(const Shader* shader, Size visible);
     /// Made or resized as needed.
     const Target& targetFor(std::size_t layer, int width, int height);
-    /// Uploads the list's textures that are not on the GPU yet.
+    /// Uploads the list's textures that are not on the GPU yet, and reads ahead those it asks for soon.
     void uploadNewTextures(const DrawList& list);
+    void readAhead(const Texture& texture);
     void bindTexture(const Texture& texture);
     void evictIdleTextures();
 
     std::map<std::string, Program> programs;
     std::map<std::uint64_t, Upload> uploads;
+    std::map<std::uint64_t, Reading> readings;
     std::vector<Target> targets; // layer n draws into n - 1
     std::size_t uploadedBytes = 0;
     std::uint64_t frame = 0;

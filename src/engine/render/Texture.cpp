@@ -51,6 +51,19 @@ Image halved(const Image& image) {
     return half;
 }
 
+std::vector<Image> levelsOf(Image image, bool mipmapped) {
+    // OpenGL ES 2 promises mipmaps only for sides that are powers of two. They are made here rather than with
+    // glGenerateMipmap, which a software rasteriser does by compiling and running shaders: far slower on the first
+    // frame of a level.
+    const bool halving =
+        mipmapped && std::has_single_bit<unsigned>(image.width) && std::has_single_bit<unsigned>(image.height);
+    premultiply(image);
+    std::vector<Image> levels{std::move(image)};
+    while (halving && (levels.back().width > 1 || levels.back().height > 1))
+        levels.push_back(halved(levels.back()));
+    return levels;
+}
+
 } // namespace
 
 Image Image::load(const std::string& path) {
@@ -91,30 +104,15 @@ Image Texture::loadPixels() const {
     return path.empty() ? image : Image::load(path);
 }
 
-void Texture::prefetch() const {
-    if (!*uploaded)
-        startLoading();
-}
-
-void Texture::startLoading() const {
-    if (!loading.valid() && !path.empty())
-        loading = std::async(std::launch::async, &Texture::loadLevels, this);
-}
-
-std::vector<Image> Texture::takeLevels() const {
-    return loading.valid() ? loading.get() : loadLevels();
-}
-
 std::vector<Image> Texture::loadLevels() const {
-    std::vector<Image> levels{loadPixels()};
-    premultiply(levels.front());
-    // OpenGL ES 2 promises mipmaps only for sides that are powers of two. They are made here rather than with
-    // glGenerateMipmap, which a software rasteriser does by compiling and running shaders: far slower on the first
-    // frame of a level.
-    if (mipmapped && std::has_single_bit<unsigned>(width) && std::has_single_bit<unsigned>(height))
-        while (levels.back().width > 1 || levels.back().height > 1)
-            levels.push_back(halved(levels.back()));
-    return levels;
+    return levelsOf(loadPixels(), mipmapped);
+}
+
+std::future<std::vector<Image>> Texture::readLevelsAhead() const {
+    if (path.empty())
+        return {};
+    return std::async(std::launch::async,
+                      [file = path, mipmapped = mipmapped] { return levelsOf(Image::load(file), mipmapped); });
 }
 
 std::uint64_t Texture::nextId() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <future>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,32 +36,25 @@ public:
     const std::string& getPath() const { return path; }
     Image loadPixels() const;
 
-    /// Starts reading the file on another thread, for a first draw soon: a picture takes longer to decode than a frame
-    /// lasts. Does nothing while a renderer holds the pixels.
-    void prefetch() const;
-    /// Starts reading the file in any case, unless that is under way. A picture in memory needs no reading.
-    void startLoading() const;
     /// What the renderer uploads: the premultiplied picture, then, when it is `mipmapped` and its sides are powers of
-    /// two, each level of detail halving the one before down to 1x1. Waits for a read under way.
-    std::vector<Image> takeLevels() const;
-    /// True while a renderer holds the pixels. The renderer sets it, and clears it when it lets them go; it may
-    /// outlive the texture.
-    const std::shared_ptr<bool>& onGpu() const { return uploaded; }
+    /// two, each level of detail halving the one before down to 1x1.
+    std::vector<Image> loadLevels() const;
+    /// The same, read on another thread, for a first draw soon: a picture takes longer to decode than a frame lasts.
+    /// What the read needs is copied, so the texture may go meanwhile. Invalid for a picture in memory, which needs
+    /// no reading.
+    std::future<std::vector<Image>> readLevelsAhead() const;
 
     bool repeats = false;   ///< Tiles outside 0..1. Set before the first draw.
     bool mipmapped = false; ///< For pictures shown much smaller than they are. Set before the first draw.
 
 private:
     static std::uint64_t nextId();
-    std::vector<Image> loadLevels() const;
 
     std::uint64_t id = nextId();
     std::string path;
     Image image;
     int width = 0;
     int height = 0;
-    mutable std::future<std::vector<Image>> loading;
-    std::shared_ptr<bool> uploaded = std::make_shared<bool>(false);
 };
 
 } // namespace torvane

@@ -2,8 +2,8 @@
 
 #include "engine/base/AssetError.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Pictures.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -67,7 +67,7 @@ void SkeletonNode::draw(const Canvas& canvas) const {
     // Its animations may turn to another page at any moment.
     for (const SpriteFrame* page : pages)
         if (page->texture)
-            page->texture->prefetch();
+            canvas.list->prefetch(*page->texture);
     const auto& slots = skeleton->getData().slots;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         const SkeletonData::Attachment* attachment = skeleton->getAttachment(slot);
