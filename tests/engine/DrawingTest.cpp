@@ -120,6 +120,29 @@ TEST_F(DrawingTest, BatchesMergeOnlyWhereTheOrderCannotShow) {
     EXPECT_THAT(list.getPrefetched(), testing::ElementsAre(&texture));
 }
 
+TEST_F(DrawingTest, AnOpaqueShapeOverTheWholeScreenHidesWhatCameBefore) {
+    square(scene(), {200, 200}, colors::red);
+    Sprite* veil = square(scene(), {1024, 576}, colors::blue);
+    square(scene(), {600, 200}, colors::green)->setContentSize({100, 100});
+    const auto corners = [] {
+        DrawList list;
+        list.reset(visibleSize());
+        director().draw(list);
+        std::size_t count = 0;
+        for (const Batch& batch : list.getBatches())
+            count += batch.vertices.size();
+        return count;
+    };
+    veil->setContentSize({2048, 1152});
+    EXPECT_EQ(corners(), 12); // two squares of two triangles
+    expectPixels({{{200, 200}, colors::blue}, {{600, 200}, colors::green}});
+    for (const auto& [size, opacity] : {std::pair{Size{2000, 1152}, 255}, std::pair{Size{2048, 1152}, 254}}) {
+        veil->setContentSize(size);
+        veil->setOpacity(static_cast<std::uint8_t>(opacity));
+        EXPECT_EQ(corners(), 18) << size.width << " " << opacity;
+    }
+}
+
 TEST_F(DrawingTest, AnOpaquePartIsDrawnWithoutBlendingAndLooksTheSame) {
     director().setFrameSize({512, 288});
     // Clear at the rim, half clear within it and opaque in the middle, in colours that show where each pixel is read.
@@ -151,7 +174,7 @@ TEST_F(DrawingTest, AnOpaquePartIsDrawnWithoutBlendingAndLooksTheSame) {
 
     const Image blended = screenshot();
     sprite->setFrame(marked);
-    EXPECT_EQ(opaqueBatches(), 1);
+    EXPECT_EQ(opaqueBatches(), 2); // with the background
     const Image split = screenshot();
     ASSERT_EQ(split.pixels.size(), blended.pixels.size());
     int worst = 0;
@@ -160,7 +183,7 @@ TEST_F(DrawingTest, AnOpaquePartIsDrawnWithoutBlendingAndLooksTheSame) {
     EXPECT_LE(worst, 1);
 
     sprite->setOpacity(254);
-    EXPECT_EQ(opaqueBatches(), 0);
+    EXPECT_EQ(opaqueBatches(), 1);
 }
 
 /// Soft blobs, in a layer of its own or straight on the screen.

@@ -29,6 +29,24 @@ Rect boundsOf(std::span<const Vertex> corners) {
 
 } // namespace
 
+bool DrawList::coversScreen(std::span<const Vertex> corners) const {
+    const std::array<Vec2, 4> screenCorners{
+        {screen.origin(), {screen.maxX(), screen.y}, {screen.maxX(), screen.maxY()}, {screen.x, screen.maxY()}}};
+    return std::ranges::all_of(screenCorners, [&](Vec2 point) {
+        // Inside a convex shape, whichever way round it goes: on the same side of every edge.
+        int left = 0;
+        int right = 0;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 from = corners[i].position;
+            const Vec2 to = corners[(i + 1) % corners.size()].position;
+            const float side = (to - from).cross(point - from);
+            left += side > 0;
+            right += side < 0;
+        }
+        return left == 0 || right == 0;
+    });
+}
+
 void DrawList::reset(Size visible) {
     screen = {{}, visible};
     used = 0;
@@ -92,6 +110,11 @@ void DrawList::add(const Texture& texture, const Shader* shader, std::span<const
     if (!bounds.intersects(screen)) {
         prefetch(texture); // it may come into view
         return;
+    }
+    if (opaque && openLayer == 0 && coversScreen(corners)) {
+        // Nothing drawn so far can show.
+        used = 0;
+        layers.clear();
     }
     Batch& batch = batchFor(&texture, shader, opaque, bounds);
     batch.bounds = batch.bounds.unitedWith(bounds);

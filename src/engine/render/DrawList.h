@@ -47,7 +47,8 @@ public:
     /// Starts a new picture of this much of the world.
     void reset(Size visible);
     /// Adds a convex shape, unless it is off screen, when its texture is only asked for soon. It joins an earlier batch
-    /// of its kind when nothing drawn since then can overlap it. An `opaque` shape promises that every pixel of it is.
+    /// of its kind when nothing drawn since then can overlap it. An `opaque` shape promises that every pixel of it is;
+    /// one that covers the screen drops what was drawn before it.
     void add(const Texture& texture, const Shader* shader, std::span<const Vertex> corners, bool opaque = false);
 
     /// Draws what is added until `endLayer` at `resolution` (0 to 1) of the screen's resolution, into a layer
@@ -72,6 +73,7 @@ public:
 
 private:
     Batch& batchFor(const Texture* texture, const Shader* shader, bool opaque, const Rect& bounds);
+    bool coversScreen(std::span<const Vertex> corners) const;
 
     Rect screen;
     std::vector<DrawLayer> layers;

@@ -113,7 +113,12 @@ Texture& texture(const std::string& path) {
 
 const SpriteFrame& white() {
     static const Texture pixel{Image{1, 1, {255, 255, 255, 255}}};
-    static const SpriteFrame frame = wholeOf(pixel);
+    // With nothing beside it to filter in, the one pixel is opaque to its edges.
+    static const SpriteFrame frame = [] {
+        SpriteFrame whole = wholeOf(pixel);
+        whole.opaque = whole.pixels;
+        return whole;
+    }();
     return frame;
 }
 
