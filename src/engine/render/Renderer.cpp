@@ -232,6 +232,8 @@ void Renderer::useShader(const Shader* shader, Size visible) {
 }
 
 void Renderer::readAhead(const Texture& texture) {
+    if (texture.getPath().empty())
+        return; // in memory already
     Reading& reading = readings[texture.getId()];
     if (!reading.levels.valid())
         reading.levels = texture.readLevelsAhead();

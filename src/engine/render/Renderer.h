@@ -43,8 +43,8 @@ private:
     };
     /// Pixels read ahead of a first draw.
     struct Reading {
-        std::future<std::vector<Image>> levels; ///< Invalid for a picture in memory
-        std::uint64_t askedFor = 0;             ///< the last frame
+        std::future<std::vector<Image>> levels;
+        std::uint64_t askedFor = 0; ///< the last frame
     };
     struct Upload {
         unsigned handle = 0;
