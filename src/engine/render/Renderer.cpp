@@ -253,14 +253,13 @@ void Renderer::uploadNewTextures(const DrawList& list) {
         for (const Texture* texture : fresh)
             readAhead(*texture);
     for (const Texture* texture : fresh) {
-        const auto reading = readings.find(texture->getId());
         std::vector<Image> levels;
-        if (reading != readings.end() && reading->second.levels.valid())
+        if (const auto reading = readings.find(texture->getId()); reading != readings.end()) {
             levels = reading->second.levels.get();
-        else
-            levels = texture->loadLevels();
-        if (reading != readings.end())
             readings.erase(reading);
+        } else {
+            levels = texture->loadLevels();
+        }
         Upload& upload = uploads[texture->getId()];
         glGenTextures(1, &upload.handle);
         glBindTexture(GL_TEXTURE_2D, upload.handle);
@@ -276,8 +275,7 @@ void Renderer::uploadNewTextures(const DrawList& list) {
     std::erase_if(readings, [this](const auto& entry) {
         const Reading& reading = entry.second;
         return frame - reading.askedFor >= framesBeforeIdle &&
-               (!reading.levels.valid() ||
-                reading.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+               reading.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
 }
 
