@@ -16,6 +16,12 @@ bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
 }
 
+/// A convex shape as triangles that share its first corner.
+void addFan(Batch& batch, std::span<const Vertex> corners) {
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        batch.vertices.insert(batch.vertices.end(), {corners[0], corners[i - 1], corners[i]});
+}
+
 bool sameLook(const Shader* a, const Shader* b) {
     return a == b || (a && b && a->looksLike(*b));
 }
@@ -97,8 +103,7 @@ void DrawList::endLayer() {
                                         corner(left, top)};
     Batch& batch = batchFor(nullptr, nullptr, false, boundsOf(corners));
     batch.shows = shown;
-    for (std::size_t i = 2; i < corners.size(); ++i)
-        batch.vertices.insert(batch.vertices.end(), {corners[0], corners[i - 1], corners[i]});
+    addFan(batch, corners);
 }
 
 void DrawList::add(const Texture& texture, const Shader* shader, std::span<const Vertex> corners, bool opaque) {
@@ -120,8 +125,7 @@ void DrawList::add(const Texture& texture, const Shader* shader, std::span<const
     batch.bounds = batch.bounds.unitedWith(bounds);
     if (openLayer)
         layerBounds = layerBounds ? layerBounds->unitedWith(bounds) : bounds;
-    for (std::size_t i = 2; i < corners.size(); ++i)
-        batch.vertices.insert(batch.vertices.end(), {corners[0], corners[i - 1], corners[i]});
+    addFan(batch, corners);
 }
 
 void DrawList::prefetch(const Texture& texture) {

@@ -232,12 +232,14 @@ void Renderer::useShader(const Shader* shader, Size visible) {
 }
 
 void Renderer::readAhead(const Texture& texture) {
-    if (texture.getPath().empty())
-        return; // in memory already
-    Reading& reading = readings[texture.getId()];
-    if (!reading.levels.valid())
-        reading.levels = texture.readLevelsAhead();
-    reading.askedFor = frame;
+    auto reading = readings.find(texture.getId());
+    if (reading == readings.end()) {
+        std::future<std::vector<Image>> levels = texture.readLevelsAhead();
+        if (!levels.valid())
+            return; // in memory already
+        reading = readings.emplace(texture.getId(), Reading{std::move(levels)}).first;
+    }
+    reading->second.askedFor = frame;
 }
 
 void Renderer::uploadNewTextures(const DrawList& list) {
