@@ -36,6 +36,10 @@ ItemValue drawRewardBundle(int coins) {
 
 void grantBundle(const ItemValue& bundle) {
     addIfAny(saved().coins, bundle.coins);
+    grantPowerUps(bundle);
+}
+
+void grantPowerUps(const ItemValue& bundle) {
     addIfAny(saved().doubleCoinNumber, bundle.doubleCoinNumber);
     addIfAny(saved().invulnerableNumber, bundle.invulnerableNumber);
     addIfAny(saved().magnetNumber, bundle.magnetNumber);

@@ -14,5 +14,7 @@ ItemValue drawRewardBundle(int coins);
 
 /// Adds the bundle to the saved coins and stocks.
 void grantBundle(const ItemValue& bundle);
+/// Adds only the bundle's power-ups to the saved stocks.
+void grantPowerUps(const ItemValue& bundle);
 
 } // namespace torvane

@@ -15,9 +15,11 @@ ItemValue drawVideoBundle() {
 }
 
 void payVideoBundle(const ItemValue& bundle) {
-    grantBundle(bundle);
-    if (bundle.coins != 0)
+    if (bundle.coins != 0) {
+        saved().coins.add(bundle.coins);
         saved().adRewardCoins.add(bundle.coins);
+    }
+    grantPowerUps(bundle);
 }
 
 } // namespace torvane

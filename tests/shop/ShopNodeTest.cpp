@@ -41,11 +41,28 @@ protected:
         for (const ListedPowerUp& powerUp : listedPowerUps)
             EXPECT_EQ(saved().stockOf(powerUp.code), bundle.*powerUp.count) << powerUp.name;
     }
+
+    /// The coins first, then what they were earned by, then the stocks that grew, in this order.
+    static std::vector<std::string> grantWrites(const ItemValue& bundle) {
+        std::vector<std::string> keys{"coins", "adRewardCoins"};
+        const std::pair<int ItemValue::*, const char*> stocks[] = {
+            {&ItemValue::doubleCoinNumber, "doubleCoinNumber"},
+            {&ItemValue::invulnerableNumber, "invulnerableNumber"},
+            {&ItemValue::magnetNumber, "magnetNumber"},
+            {&ItemValue::slowMotionNumber, "slowMotionNumber"},
+            {&ItemValue::superTookanNumber, "superTookanNumber"}};
+        for (const auto& [count, key] : stocks)
+            if (bundle.*count != 0)
+                keys.emplace_back(key);
+        return keys;
+    }
 };
 
 TEST_F(Shop, TheCardPaysOnceForAFinishedVideo) {
     const ItemValue bundle = startTheVideoOfAVeteran();
+    recordWrites(saveFile());
     watchVideo();
+    EXPECT_EQ(writtenKeys(saveFile()), grantWrites(bundle));
 
     EXPECT_EQ(textOf({"shopNode", "inventory", "coinValueLabel"}), "4000");
     EXPECT_EQ(textOf({"resourceNode", "coinLabel"}), "4000");
@@ -108,7 +125,9 @@ TEST_F(Shop, AVeteranIsOfferedOneVideoAVisitAfterAnUpgrade) {
     const ItemValue bundle = find<ShopItemNode>({"videoMessage", "rewardCard"})->getValue();
     const int coins = saved().coins;
     press({"videoMessage", "watchButton"});
+    recordWrites(saveFile());
     watchVideo();
+    EXPECT_EQ(writtenKeys(saveFile()), grantWrites(bundle));
     EXPECT_EQ(saved().coins, coins + 2000);
     expectStocksOf(bundle);
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace torvane {
 
@@ -38,6 +39,23 @@ inline void writeRows(const std::filesystem::path& file, const Rows& rows) {
     for (const auto& [key, text] : rows)
         sql += "INSERT INTO Master VALUES ('" + key + "', '" + text + "');";
     runSql(file, sql + "COMMIT;");
+}
+
+/// From now on the file itself notes the key of every row that is written to it, in order, whoever writes it.
+inline void recordWrites(const std::filesystem::path& file) {
+    std::string sql = "DROP TABLE IF EXISTS Written; CREATE TABLE Written (n INTEGER PRIMARY KEY, key TEXT);";
+    for (const std::string change : {"INSERT", "UPDATE"})
+        sql += "DROP TRIGGER IF EXISTS noted" + change + "; CREATE TRIGGER noted" + change + " AFTER " + change +
+               " ON Master BEGIN INSERT INTO Written (key) VALUES (new._id); END;";
+    runSql(file, sql);
+}
+
+/// The keys written since `recordWrites`, in order.
+inline std::vector<std::string> writtenKeys(const std::filesystem::path& file) {
+    std::vector<std::string> keys;
+    for (const auto& [order, key] : runSql(file, "SELECT printf('%012d', n), key FROM Written"))
+        keys.push_back(key);
+    return keys;
 }
 
 inline std::string readBytes(const std::filesystem::path& file) {
