@@ -10,6 +10,8 @@ inline constexpr int levelTableSize = 100;
 inline constexpr int starsPerLevel = 3;
 inline constexpr int statsPerTookan = 3;
 inline constexpr int skinsPerTookan = 2;
+/// The levels of the memory game, numbered from 0.
+inline constexpr int memoryLevelCount = 6;
 
 enum GameLanguage { e_english, e_persian, e_arabic };
 

@@ -6,15 +6,10 @@
 #include <utility>
 
 namespace torvane {
-namespace {
-
-constexpr int listedLevels = 5;
-
-} // namespace
 
 void LevelListNodeMiniGame::init() {
     std::vector<LevelTile*> buttons;
-    for (int level = 0; level < listedLevels; ++level)
+    for (int level = 0; level < memoryLevelCount; ++level)
         buttons.push_back(MemoryLevelButton::create(level));
     initList(e_memoryZone, std::move(buttons));
 }

@@ -2,6 +2,7 @@
 #include "drive/LevelPilot.h"
 #include "drive/MonkeyPilot.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Slider.h"
 #include "gameplay/hud/HUD.h"
 #include "menus/MapFixture.h"
@@ -9,10 +10,15 @@
 #include "menus/SettingNode.h"
 #include "objects/Stage.h"
 #include "shop/ShopNode.h"
+#include "story/memory/MemoryScene.h"
+#include "story/memory/MemoryTileNode.h"
 #include "ui_kit/MessageNode.h"
 #include "ui_kit/SettingRow.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
 
 namespace torvane {
 namespace {
@@ -156,10 +162,60 @@ TEST_F(MapTest, EachTileLeadsToItsScreenAndASecondFingerChangesNothing) {
     EXPECT_EQ(game().currentLevel, 3);
 }
 
+TEST_F(MapTest, TheSixthMemoryLevelOpensOnceTheFifthIsWonAndEndsTheGameWithItsOwnWords) {
+    winLevels(10);
+    saved().zoneUnlockStat[e_memoryZone].store(e_zoneOpen);
+    saved().lastMemoryLevelUnlocked.store(4);
+    openMap();
+    tapZone(e_memoryZone);
+    ASSERT_EQ(std::ssize(list()->getLevelButtons()), 6);
+    const Vec2 first = centreOf(*list()->getLevelButtons()[0]);
+    const Vec2 sixth = centreOf(*list()->getLevelButtons()[5]);
+    EXPECT_NEAR(sixth.x, first.x, 0.5f) << "it begins the second row";
+    EXPECT_LT(sixth.y, first.y);
+    press(list()->getLevelButtons()[5]);
+    EXPECT_FALSE(map().isLeaving()) << "still locked";
+
+    saved().lastMemoryLevelUnlocked.store(5);
+    openMap();
+    tapZone(e_memoryZone);
+    press(list()->getLevelButtons()[5]);
+    ASSERT_TRUE(runUntil([] { return getGameScene() != nullptr; }, 1));
+    const auto& tiles = getGameScene()->getTiles();
+    ASSERT_EQ(std::ssize(tiles), 60);
+    EXPECT_NEAR(tiles[5]->getWorldPosition().y, tiles[0]->getWorldPosition().y, 0.5f) << "five rows";
+    EXPECT_GT(tiles[5]->getWorldPosition().x, tiles[4]->getWorldPosition().x);
+
+    std::map<int, std::vector<const Node*>> pairs;
+    for (const Ref<MemoryTileNode>& tile : tiles)
+        pairs[tile->pairId].push_back(tile.get());
+    for (const auto& [id, pair] : pairs) {
+        tap(pair[0]);
+        tap(pair[1]);
+        run(0.8f);
+    }
+    ASSERT_TRUE(runUntil([] { return getGameScene()->getChildByName("pauseMenuNode") != nullptr; }, 2.1f));
+    const auto says = [](std::string_view key) {
+        const Node* menu = getGameScene()->getChildByName("pauseMenuNode");
+        return std::ranges::any_of(menu->getChildren(), [&](const Ref<Node>& child) {
+            const auto* label = dynamic_cast<const Label*>(child.get());
+            return label && label->getString() == game().getText(key);
+        });
+    };
+    EXPECT_TRUE(says("memory_win_final_message"));
+    EXPECT_FALSE(says("memory_win_message"));
+    EXPECT_EQ(saved().lastMemoryLevelUnlocked, 6);
+
+    openMap();
+    tapZone(e_memoryZone);
+    for (const LevelTile* button : list()->getLevelButtons())
+        EXPECT_TRUE(button->acceptsTouches()) << button->getLevel();
+}
+
 TEST_F(MapTest, EveryZoneOpensItsOwnListOnEveryScreenShape) {
     winLevels(81);
     saved().zoneUnlockStat[e_memoryZone].store(e_zoneOpen);
-    const std::pair<int, std::size_t> firstLevelAndCount[] = {{1, 20}, {21, 20}, {41, 20}, {61, 20}, {0, 5}, {81, 1}};
+    const std::pair<int, std::size_t> firstLevelAndCount[] = {{1, 20}, {21, 20}, {41, 20}, {61, 20}, {0, 6}, {81, 1}};
     for (const Size frame : {Size{1024, 768}, Size{1600, 720}}) {
         director().setFrameSize(frame);
         openMap();
