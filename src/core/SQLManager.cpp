@@ -114,13 +114,14 @@ void SQLManager::setAside(const std::string& damage) {
     std::array<char, 32> stamp{};
     std::strftime(stamp.data(), stamp.size(), "%Y-%m-%dT%H%M%S", &local);
     std::string aside = databasePath + ".damaged-" + stamp.data();
-    for (int copy = 2; fs::exists(aside) || fs::exists(aside + "-journal"); ++copy)
+    std::error_code unseen;
+    for (int copy = 2; fs::exists(aside, unseen) || fs::exists(aside + "-journal", unseen); ++copy)
         aside = databasePath + ".damaged-" + stamp.data() + "-" + std::to_string(copy);
 
     // A journal left beside a new file would be played into it, so it goes first, and without it nothing moves.
     std::error_code error;
     for (const char* companion : {"-journal", "-wal", "-shm"})
-        if (!error && fs::exists(databasePath + companion))
+        if (!error && fs::exists(databasePath + companion, unseen))
             fs::rename(databasePath + companion, aside + companion, error);
     if (!error)
         fs::rename(databasePath, aside, error);
