@@ -188,27 +188,30 @@ TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndANewOneStarted) {
     }
 }
 
-TEST_F(SQLManagerTest, AReadOnlyFolderStillGivesWhatItHolds) {
-    const auto startReadOnly = [this] {
+TEST_F(SQLManagerTest, AReadOnlyFolderOrFileStillGivesWhatItHolds) {
+    const auto startReadOnly = [this](int folderMode, int fileMode = 0644) {
         // No permission binds the superuser.
         const uid_t user = geteuid();
         constexpr uid_t nobody = 65534;
-        fs::permissions(temporaryFolder, static_cast<fs::perms>(0555));
+        fs::permissions(temporaryFolder, static_cast<fs::perms>(folderMode));
+        if (fs::exists(file))
+            fs::permissions(file, static_cast<fs::perms>(fileMode));
         EXPECT_EQ(seteuid(user == 0 ? nobody : user), 0);
         const int coins = expectOneComplaintAndNoChange();
         EXPECT_EQ(seteuid(user), 0);
         fs::permissions(temporaryFolder, fs::perms::owner_all);
         return coins;
     };
-    EXPECT_EQ(startReadOnly(), 0);
+    EXPECT_EQ(startReadOnly(0555), 0);
     EXPECT_FALSE(fs::exists(file));
 
     LoadedSave().saveCoins(77);
-    EXPECT_EQ(startReadOnly(), 77);
+    EXPECT_EQ(startReadOnly(0555), 77);
+    EXPECT_EQ(startReadOnly(0777, 0444), 77);
 
     // Nor is a damaged save that cannot be set aside written over.
     std::ofstream(file, std::ios::trunc) << "Dear diary, this is not a database.";
-    EXPECT_EQ(startReadOnly(), 0);
+    EXPECT_EQ(startReadOnly(0555), 0);
 }
 
 TEST_F(SQLManagerTest, AFullDiskLosesNothingThatWasSaved) {
