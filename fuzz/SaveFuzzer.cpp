@@ -25,5 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          save.sabzeGhabaCurrentSkin.value >= 0 && save.sabzeGhabaCurrentSkin.value < skinsPerTookan;
     if (!inRange)
         std::abort();
+    // A damaged input is set aside beside the save; the next input must not find it.
+    for (const auto& entry : std::filesystem::directory_iterator(fuzzing::scratchFolder()))
+        if (entry.path().filename().string().starts_with("MyDatabase.db3.damaged-"))
+            std::filesystem::remove(entry.path());
     return 0;
 }

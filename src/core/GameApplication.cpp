@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Game.h"
+#include "core/SQLManager.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/Pictures.h"
@@ -80,6 +81,7 @@ bool GameApplication::start() {
 
 void GameApplication::enterBackground() {
     // What a level picks up is otherwise saved only when it is left, and the game may be ended while away.
+    const SQLManager::Transaction together(*services().sqlManager);
     saved().coins.save();
     saved().enemyCoins.save();
     game().savePowerupNumbers();

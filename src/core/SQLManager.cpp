@@ -2,16 +2,22 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
+#include "engine/input/Events.h"
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
 namespace torvane {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string versionKey = "version";
 
@@ -21,22 +27,36 @@ constexpr int busyTimeoutMilliseconds = 2000;
 } // namespace
 
 SQLManager::Transaction::Transaction(SQLManager& manager) : manager(manager) {
-    // Asking for the write lock at once lets it wait its turn. Without the lock, reading still works.
-    manager.change("BEGIN IMMEDIATE;");
+    manager.openScope();
 }
 
 SQLManager::Transaction::~Transaction() {
-    const auto isOpen = [this] { return manager.database && !sqlite3_get_autocommit(manager.database); };
-    if (isOpen())
-        manager.change("COMMIT;");
-    // Left open after a failed commit, it would swallow every later save.
-    if (isOpen())
-        manager.change("ROLLBACK;");
+    manager.closeScope(true);
 }
 
 SQLManager::SQLManager(bool disabled) : isDisabled(disabled) {
-    if (isDisabled || !connect())
+    if (isDisabled)
         return;
+    // The first save of a frame opens its transaction, and the frame's end commits it: whatever one touch, one timer
+    // or one reward changes lands together.
+    frameStart = subscribe(events::frameStarted, [this] {
+        // A frame that never reached its end was cut short by a failure: its action is not kept in part.
+        if (std::exchange(isInFrame, true))
+            closeScope(false);
+        openScope();
+    });
+    frameEnd = subscribe(events::frameEnded, [this] {
+        if (std::exchange(isInFrame, false))
+            closeScope(true);
+    });
+
+    if (!connect())
+        return;
+    if (const auto damage = findDamage()) {
+        setAside(*damage);
+        if (!database)
+            return;
+    }
     if (isDatabasePopulated())
         isNewDatabase = false;
     else
@@ -44,6 +64,8 @@ SQLManager::SQLManager(bool disabled) : isDisabled(disabled) {
 }
 
 SQLManager::~SQLManager() {
+    if (isInFrame)
+        closeScope(false);
     disconnect();
 }
 
@@ -61,6 +83,56 @@ bool SQLManager::connect() {
 void SQLManager::disconnect() {
     sqlite3_close(database);
     database = nullptr;
+    // Closing rolls back what an open scope had written.
+    if (std::exchange(isWriting, false))
+        isScopeAbandoned = true;
+}
+
+std::optional<std::string> SQLManager::findDamage() {
+    // A file that is no database, or whose pages do not hold together, says so here; a locked, unreadable or
+    // read-only one gives another answer, and is left as it is.
+    const Result check = execute("PRAGMA quick_check;");
+    if (check.code == SQLITE_CORRUPT || check.code == SQLITE_NOTADB)
+        return sqlite3_errstr(check.code);
+    if (check.code != SQLITE_OK)
+        return std::nullopt;
+    if (check.text && *check.text != "ok")
+        return "it fails its check: " + *check.text;
+    // The table must hold the two columns that every save has had.
+    const Result named = execute("SELECT type FROM sqlite_master WHERE name = 'Master' COLLATE NOCASE;");
+    if (named.code == SQLITE_OK && named.text &&
+        execute("SELECT _id, _value FROM Master LIMIT 1;").code == SQLITE_ERROR)
+        return "its table Master is not the game's";
+    return std::nullopt;
+}
+
+void SQLManager::setAside(const std::string& damage) {
+    disconnect();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 32> stamp{};
+    std::strftime(stamp.data(), stamp.size(), "%Y-%m-%dT%H%M%S", &local);
+    std::string aside = databasePath + ".damaged-" + stamp.data();
+    std::error_code unseen;
+    for (int copy = 2; fs::exists(aside, unseen) || fs::exists(aside + "-journal", unseen); ++copy)
+        aside = databasePath + ".damaged-" + stamp.data() + "-" + std::to_string(copy);
+
+    // A journal left beside a new file would be played into it, so it goes first, and without it nothing moves.
+    std::error_code error;
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        if (!error && fs::exists(databasePath + companion, unseen))
+            fs::rename(databasePath + companion, aside + companion, error);
+    if (!error)
+        fs::rename(databasePath, aside, error);
+    if (error) {
+        hasReportedFailure = true;
+        logError("The save {} is damaged ({}) and cannot be set aside ({}); progress is not being saved", databasePath,
+                 damage, error.message());
+        return;
+    }
+    logError("The save {} is damaged ({}): it is kept as {}, and a new save is started", databasePath, damage, aside);
+    connect();
 }
 
 bool SQLManager::isDatabasePopulated() {
@@ -73,7 +145,7 @@ bool SQLManager::isDatabasePopulated() {
 
 bool SQLManager::createDatabaseContents() {
     const Transaction transaction(*this);
-    if (change("create table Master (_id TEXT PRIMARY KEY, _value TEXT);") != SQLITE_OK)
+    if (write("create table Master (_id TEXT PRIMARY KEY, _value TEXT);", {}) != SQLITE_OK)
         return false;
     insert(SaveSlot<int>{versionKey, databaseVersion});
     return true;
@@ -93,15 +165,58 @@ void SQLManager::updateVersion(int version) {
     save(SaveSlot<int>{versionKey, version});
 }
 
+void SQLManager::openScope() {
+    ++scopeDepth;
+}
+
+void SQLManager::closeScope(bool keep) {
+    if (scopeDepth == 0 || --scopeDepth > 0)
+        return;
+    const auto isOpen = [this] { return database && !sqlite3_get_autocommit(database); };
+    if (isWriting && keep && isOpen())
+        change("COMMIT;");
+    // Left open after a failed commit, it would swallow every later save.
+    if (isOpen())
+        change("ROLLBACK;");
+    isWriting = isScopeAbandoned = false;
+}
+
+bool SQLManager::beginWriting() {
+    if (scopeDepth == 0 || isWriting)
+        return true;
+    if (isScopeAbandoned)
+        return false;
+    // Asking for the write lock at once lets it wait its turn behind another copy of the game.
+    isWriting = change("BEGIN IMMEDIATE;") == SQLITE_OK;
+    isScopeAbandoned = !isWriting;
+    return isWriting;
+}
+
+void SQLManager::abandonScope() {
+    if (database && !sqlite3_get_autocommit(database))
+        execute("ROLLBACK;");
+    isWriting = false;
+    isScopeAbandoned = true;
+}
+
 std::optional<std::string> SQLManager::readRow(const std::string& key) {
     return query("SELECT _value FROM Master WHERE _id = ?1 LIMIT 1;", {key});
 }
 
 int SQLManager::writeRow(const std::string& key, const std::string& text, bool replace) {
-    return change(replace
-                      ? "INSERT INTO Master (_id, _value) VALUES (?1, ?2) ON CONFLICT (_id) DO UPDATE SET _value = ?2;"
-                      : "INSERT OR IGNORE INTO Master (_id, _value) VALUES (?1, ?2);",
-                  {key, text});
+    return write(replace
+                     ? "INSERT INTO Master (_id, _value) VALUES (?1, ?2) ON CONFLICT (_id) DO UPDATE SET _value = ?2;"
+                     : "INSERT OR IGNORE INTO Master (_id, _value) VALUES (?1, ?2);",
+                 {key, text});
+}
+
+int SQLManager::write(const char* statement, std::initializer_list<std::string_view> parameters) {
+    if (!beginWriting())
+        return SQLITE_ABORT;
+    const int result = change(statement, parameters);
+    if (result != SQLITE_OK && isWriting)
+        abandonScope();
+    return result;
 }
 
 std::optional<std::string> SQLManager::query(const char* statement,

@@ -2,6 +2,7 @@
 
 #include "core/SaveSlot.h"
 #include "core/StoredText.h"
+#include "engine/base/Ref.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -14,13 +15,18 @@ struct sqlite3;
 
 namespace torvane {
 
+class EventListener;
+
 /// The save database: key/value rows of text in one SQLite file in the writable folder.
-/// A file that cannot be read is never written to; the game then runs on its defaults.
+/// Everything saved within one frame of the director reaches the file at once at the frame's end, so that an action
+/// that changes several rows is kept whole or not at all. A damaged file is set aside and a new one started in its
+/// place; a file that cannot be read for any other reason is never written to, and the game runs on its defaults.
 class SQLManager {
 public:
     static constexpr int currentVersion = 4;
 
-    /// Makes everything written during its life one atomic change.
+    /// Makes everything written during its life one atomic change. Scopes nest, and the outermost one commits: what
+    /// was written within it lands whole, or, once any of it has failed, not at all.
     class Transaction {
     public:
         explicit Transaction(SQLManager& manager);
@@ -77,14 +83,27 @@ private:
 
     bool connect();
     void disconnect();
+    /// Why the open file cannot be the save, if it cannot.
+    std::optional<std::string> findDamage();
+    /// Keeps the damaged file beside the save under a name of its own, and opens a new save in its place.
+    void setAside(const std::string& damage);
     bool isDatabasePopulated();
     bool createDatabaseContents();
+
+    void openScope();
+    void closeScope(bool keep);
+    /// Opens the scope's transaction at its first write; false once the scope can no longer land whole.
+    bool beginWriting();
+    /// Gives up what the open scope has written.
+    void abandonScope();
 
     Result execute(const char* statement, std::initializer_list<std::string_view> parameters = {});
     std::optional<std::string> query(const char* statement, std::initializer_list<std::string_view> parameters = {});
     int change(const char* statement, std::initializer_list<std::string_view> parameters = {});
     std::optional<std::string> readRow(const std::string& key);
     int writeRow(const std::string& key, const std::string& text, bool replace);
+    /// A change of a row, within the open scope if there is one.
+    int write(const char* statement, std::initializer_list<std::string_view> parameters);
 
     void checkForErrorInUpdate(const std::string& key, int result);
     void reportFailure(std::string_view what, int result);
@@ -96,6 +115,15 @@ private:
     std::string databaseFileName = "MyDatabase.db3";
     std::string databasePath;
     bool hasReportedFailure = false;
+
+    /// Open scopes, the frame's included.
+    int scopeDepth = 0;
+    /// The scopes' transaction has begun.
+    bool isWriting = false;
+    /// Part of what the scopes wrote was lost: the rest must not land without it.
+    bool isScopeAbandoned = false;
+    bool isInFrame = false;
+    Ref<EventListener> frameStart, frameEnd;
 };
 
 } // namespace torvane

@@ -1,9 +1,11 @@
 #include "core/SaveData.h"
 
 #include "core/SQLManager.h"
+#include "engine/base/Log.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace torvane {
@@ -89,6 +91,19 @@ void loadTookans(SQLManager& database, SaveData& data) {
         loadIndex(database, data.*wardrobe.currentSkin, skinsPerTookan);
 }
 
+/// The stars counter is a sum of the star records. A save torn between them by a crash (before each action was
+/// written at once) kept the one and not the other, and a zone could then stay shut for good.
+void mendStars(SQLManager& database, SaveData& data) {
+    int earned = 0;
+    for (const auto& level : data.levelStarStat)
+        earned += static_cast<int>(std::ranges::count_if(level, [](int star) { return star != e_starNotEarned; }));
+    if (data.stars.value == earned)
+        return;
+    logWarning("The save counted {} stars where its levels hold {}; the count is mended", data.stars.value, earned);
+    data.stars.value = earned;
+    database.save(data.stars);
+}
+
 } // namespace
 
 SaveData::Stats& SaveData::statsOf(std::string_view tookanName) {
@@ -155,6 +170,7 @@ void SaveData::load(SQLManager& database) {
         database.load(zoneState, firstFormat);
     loadSince(firstFormat, database, isMainFirstTime, hasShownIntro, isUpgradeFirstTime, hasShownUpgradeHint);
     loadSince(underSeaFormat, database, lastMemoryLevelUnlocked);
+    mendStars(database, *this);
 
     database.updateVersion(SQLManager::currentVersion);
 }

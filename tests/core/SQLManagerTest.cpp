@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -20,6 +21,7 @@ namespace torvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -110,37 +112,106 @@ TEST_F(SQLManagerTest, ADisabledManagerTouchesNothing) {
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(SQLManagerTest, AFileThatIsNoDatabaseIsLeftAlone) {
-    std::ofstream(file) << "Dear diary, this is not a database.";
-    EXPECT_EQ(expectOneComplaintAndNoChange(), 0);
+TEST_F(SQLManagerTest, WhatAFrameSavesLandsTogetherAtItsEnd) {
+    LoadedSave save;
+    Rows during;
+    director().post([&] {
+        save.saveCoins(5);
+        save.data.stars.value = 3;
+        const SQLManager::Transaction inner(save.database);
+        save.database.save(save.data.stars);
+        during = readRows(file);
+    });
+    tick();
+    EXPECT_EQ(during.at("coins"), "0");
+    EXPECT_EQ(during.at("stars"), "0") << "a scope within the frame's commits with it";
+    const Rows after = readRows(file);
+    EXPECT_EQ(after.at("coins"), "5");
+    EXPECT_EQ(after.at("stars"), "3");
+
+    save.saveCoins(6);
+    EXPECT_EQ(readRows(file).at("coins"), "6") << "between frames a save lands at once";
 }
 
-TEST_F(SQLManagerTest, ADatabaseDamagedWithinIsLeftAlone) {
-    LoadedSave().saveCoins(77);
-    std::string bytes = readBytes(file);
+TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndANewOneStarted) {
     constexpr std::size_t pageSize = 4096;
-    bytes.replace(bytes.size() - pageSize, pageSize, pageSize, '\xff');
-    std::ofstream(file, std::ios::binary) << bytes;
-    expectOneComplaintAndNoChange();
+    const auto savedBytes = [this] {
+        LoadedSave().saveCoins(77);
+        return readBytes(file);
+    };
+    struct Case {
+        const char* name;
+        std::function<std::string()> damage;
+    };
+    const Case cases[] = {
+        {"no database", [] { return std::string("Dear diary, this is not a database."); }},
+        {"a page overwritten",
+         [&] {
+             std::string bytes = savedBytes();
+             return bytes.replace(bytes.size() - pageSize, pageSize, pageSize, '\xff');
+         }},
+        {"cut short", [&] { return savedBytes().substr(0, 2 * pageSize + 100); }},
+        {"another table Master",
+         [this] {
+             writeRows(file, {});
+             runSql(file, "DROP TABLE Master; CREATE TABLE Master (name TEXT, score INTEGER);");
+             return readBytes(file);
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        fs::remove_all(temporaryFolder);
+        fs::create_directories(temporaryFolder);
+        const std::string bytes = damage();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        // A journal beside the damaged file must not be played into the new one.
+        std::ofstream(file.string() + "-journal", std::ios::binary) << std::string(pageSize, '\x5a');
+
+        const LogCapture log;
+        {
+            LoadedSave save;
+            EXPECT_EQ(save.data.coins, 0) << name;
+            save.saveCoins(5);
+        }
+        std::vector<fs::path> asides;
+        for (const auto& entry : fs::directory_iterator(temporaryFolder))
+            if (const std::string aside = entry.path().filename().string();
+                aside.starts_with("MyDatabase.db3.damaged-") && !aside.ends_with("-journal"))
+                asides.push_back(entry.path());
+        ASSERT_EQ(asides.size(), 1u) << name;
+        EXPECT_TRUE(readBytes(asides[0]) == bytes) << name << ": the damaged file is kept untouched";
+        EXPECT_FALSE(fs::exists(file.string() + "-journal")) << name;
+        EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(asides[0].string()))))
+            << name;
+        const Rows rows = readRows(file);
+        EXPECT_EQ(rows.size(), 402u) << name;
+        EXPECT_EQ(rows.at("coins"), "5") << name;
+    }
 }
 
-TEST_F(SQLManagerTest, AReadOnlyFolderStillGivesWhatItHolds) {
-    const auto startReadOnly = [this] {
+TEST_F(SQLManagerTest, AReadOnlyFolderOrFileStillGivesWhatItHolds) {
+    const auto startReadOnly = [this](int folderMode, int fileMode = 0644) {
         // No permission binds the superuser.
         const uid_t user = geteuid();
         constexpr uid_t nobody = 65534;
-        fs::permissions(temporaryFolder, static_cast<fs::perms>(0555));
+        fs::permissions(temporaryFolder, static_cast<fs::perms>(folderMode));
+        if (fs::exists(file))
+            fs::permissions(file, static_cast<fs::perms>(fileMode));
         EXPECT_EQ(seteuid(user == 0 ? nobody : user), 0);
         const int coins = expectOneComplaintAndNoChange();
         EXPECT_EQ(seteuid(user), 0);
         fs::permissions(temporaryFolder, fs::perms::owner_all);
         return coins;
     };
-    EXPECT_EQ(startReadOnly(), 0);
+    EXPECT_EQ(startReadOnly(0555), 0);
     EXPECT_FALSE(fs::exists(file));
 
     LoadedSave().saveCoins(77);
-    EXPECT_EQ(startReadOnly(), 77);
+    EXPECT_EQ(startReadOnly(0555), 77);
+    EXPECT_EQ(startReadOnly(0777, 0444), 77);
+
+    // Nor is a damaged save that cannot be set aside written over.
+    std::ofstream(file, std::ios::trunc) << "Dear diary, this is not a database.";
+    EXPECT_EQ(startReadOnly(0555), 0);
 }
 
 TEST_F(SQLManagerTest, AFullDiskLosesNothingThatWasSaved) {

@@ -31,6 +31,8 @@ protected:
         for (auto& [key, text] : rows)
             text = text == "0" ? "1" : "0";
         rows["version"] = std::to_string(version);
+        // Every star of the first 60 levels is held, and the counter says so.
+        rows["stars"] = "180";
         return rows;
     }
 };
@@ -132,6 +134,24 @@ TEST_F(SaveRecordTest, MissingAndDamagedRowsGetTheirDefaults) {
     EXPECT_EQ(rows.size(), 402u);
     EXPECT_THAT(rows,
                 IsSupersetOf(Rows{{"isMusicSoundOn", "1"}, {"musicVolume", "1.000000"}, {"zoneUnlockStat0", "1"}}));
+}
+
+TEST_F(SaveRecordTest, AStarsCounterTornFromItsRecordsIsMended) {
+    // A crash between the saves of a level's end once left the counter short of the stars that its levels hold.
+    struct Case {
+        int levelsWon;
+        const char* counted;
+        int mended;
+    };
+    for (const auto& [levelsWon, counted, mended] : {Case{80, "237", 240}, Case{0, "5", 0}, Case{2, "x", 6}}) {
+        Rows rows{{"version", "4"}, {"stars", counted}};
+        for (int level = 0; level < levelsWon; ++level)
+            for (const SaveSlot<int>& star : saved().levelStarStat[level])
+                rows[star.key] = level % 2 == 0 ? "1" : "2";
+        restartOn(rows);
+        EXPECT_EQ(saved().stars, mended) << counted;
+        EXPECT_EQ(readRows(saveFile())["stars"], std::to_string(mended)) << counted;
+    }
 }
 
 TEST_F(SaveRecordTest, ALostVersionHidesNoProgress) {

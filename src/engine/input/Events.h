@@ -67,8 +67,12 @@ void dispatch(Event<Payload> event, const std::type_identity_t<Payload>& payload
 }
 
 namespace events {
+/// Sent once a frame, before anything of it runs.
+inline constexpr Event<> frameStarted{"engine.frameStarted"};
 /// Sent once a frame at the point where it is drawn, also when nothing is drawn.
 inline constexpr Event<> frameDrawn{"engine.frameDrawn"};
+/// Sent once a frame, after the last of it has run and what nobody kept has been freed.
+inline constexpr Event<> frameEnded{"engine.frameEnded"};
 } // namespace events
 
 } // namespace torvane

@@ -41,6 +41,7 @@ void Director::post(std::function<void()> function) {
 }
 
 void Director::tick() {
+    dispatch(events::frameStarted);
     switchSceneIfAsked();
     touchDispatcher->deliver();
     switchSceneIfAsked();
@@ -55,6 +56,7 @@ void Director::tick() {
     dispatch(events::frameDrawn);
     drainAutoreleasePool();
     ++frameCount;
+    dispatch(events::frameEnded);
 }
 
 void Director::advance() {

@@ -148,7 +148,6 @@ void HUD::addLevelCompleteListener() {
     listen(events::showWinScreen, [this] {
         if (shownMenu != Menu::none)
             return;
-        LevelResults::countFinishedLevel();
         if (game().currentLevel == thirdBossLevel && results.isFirstWin)
             createWinScreenBoss();
         else

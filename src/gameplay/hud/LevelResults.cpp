@@ -32,6 +32,8 @@ void LevelResults::recordWin() {
     game().savePowerupNumbers();
     levelState = won;
     sendFirebaseEvents();
+    // Counted here rather than when the win screen shows, so that the whole result is saved in one go.
+    countFinishedLevel();
 }
 
 void LevelResults::recordLoss() {

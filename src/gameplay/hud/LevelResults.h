@@ -20,7 +20,6 @@ public:
     void recordLoss();
     /// Saves what has been caught since the last record, whether or not the level was decided.
     void recordLeaving() const;
-    static void countFinishedLevel();
 
     bool isDecided() const { return levelState != incomplete; }
     /// The coins for the level's stars that the map has not shown yet: a star that it has shown pays no more.
@@ -37,6 +36,7 @@ public:
     bool isFirstWin = false;
 
 private:
+    static void countFinishedLevel();
     /// For each star, what this run has earned less what the level's record holds.
     std::array<int, starsPerLevel> getLevelStarAward();
     void awardLevelStarAndBonus();
