@@ -5,6 +5,11 @@
 #include "objects/Stage.h"
 #include "player/Bullet.h"
 
+#include <fmt/format.h>
+
+#include <bit>
+#include <cstdint>
+
 namespace torvane {
 namespace {
 
@@ -34,7 +39,20 @@ constexpr ParticleSettings inkCloud{
 };
 
 ParticleSystem* createExplosionParticle() {
-    return ParticleSystem::create("smoke_white.png", inkCloud);
+    return ParticleSystem::create("squid_ink_cloud.png", inkCloud);
+}
+
+/// The ink is drawn as this many blots: the bullet's own picture, and those named after it with "_1" and onwards.
+constexpr std::uint32_t inkBlots = 9;
+
+/// The blot that a shot shows. It comes from where the shot was fired, which differs from shot to shot and from squid
+/// to squid, so that the look of the ink takes nothing from the game's random generator.
+std::uint32_t blotFiredFrom(Vec2 place) {
+    const std::uint64_t high = std::bit_cast<std::uint32_t>(place.y);
+    std::uint64_t bits = high << 32 | std::bit_cast<std::uint32_t>(place.x);
+    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+    return static_cast<std::uint32_t>((bits ^ (bits >> 31)) % inkBlots);
 }
 
 } // namespace
@@ -52,6 +70,10 @@ void Squid::shootBullet() {
     if (!stage::isWithinWidth(from))
         return;
     Bullet* ink = fireBullet(from, toRadians(getRotation()));
+    if (const std::uint32_t blot = blotFiredFrom(from)) {
+        const std::string& picture = entry("bullet")["image"].asString();
+        ink->setPicture(fmt::format("{}_{}.png", std::string_view(picture).substr(0, picture.rfind('.')), blot));
+    }
     ink->setScale(0.2f);
     ink->setOpacity(200);
     ink->setColor(colors::black);

@@ -15,8 +15,12 @@
 #include "enemies/Puffer.h"
 #include "enemies/Squid.h"
 #include "engine/widgets/LoadingBar.h"
+#include "objects/ShapeFile.h"
 
+#include <box2d/b2_fixture.h>
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace torvane {
 namespace {
@@ -264,6 +268,26 @@ TEST_F(ShooterTest, RingsAreEvenlySpread) {
 TEST_F(ShooterTest, ASquidInksBehindItself) {
     bringIn(Squid::create(Squid::e_squid, "AIStraight"), {-500, 576}, 0);
     EXPECT_THAT(awaitShots(), ElementsAre(180));
+}
+
+TEST_F(ShooterTest, SquidInkChangesItsLookFromPlaceToPlaceButNotItsReach) {
+    tuneCycles("squid", "bodyAnimationShoot", -1);
+    const auto squid = hold<Squid>(Squid::e_squid);
+    std::set<const SpriteFrame*> looks;
+    std::set<float> reaches;
+    const auto fireFrom = [&](Vec2 place) {
+        squid->setPosition(place);
+        awaitShots();
+        const Bullet* ink = shots<Bullet>().front();
+        looks.insert(ink->getFrame());
+        reaches.insert(ink->body.getFixture()->GetShape()->m_radius * pixelsPerMetre);
+        countShotsFor(0);
+    };
+    for (int shot = 0; shot < 12; ++shot)
+        fireFrom(midScreen + Vec2{shot * 37.0f, shot * -23.0f});
+    EXPECT_GE(looks.size(), 5);
+    EXPECT_THAT(reaches, ElementsAre(FloatNear(pictures::get("squid_ink.png").size.width / 4, 0.01f)))
+        << "every blot has the hit circle of the definition's picture";
 }
 
 TEST_F(ShooterTest, AHiveLetsOutAWaspForEachTenthThatItLoses) {
