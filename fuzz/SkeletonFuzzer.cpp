@@ -13,6 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto files = fuzzing::splitInTwo(fuzzing::asText(data, size));
     fuzzing::expectClearRefusal("fuzz.", [&] {
         const SkeletonAtlas atlas = SkeletonAtlas::parse(files.first, "fuzz.atlas");
+        // A region that the atlas takes lies on its page.
+        for (const auto& [name, region] : atlas.regions) {
+            const Size page = atlas.pages.at(region.page).size;
+            if (!(region.topLeft.x >= 0 && region.topLeft.y >= 0 &&
+                  region.topLeft.x + region.size.width <= page.width &&
+                  region.topLeft.y + region.size.height <= page.height))
+                std::abort();
+        }
         auto skeletonData =
             std::make_shared<const SkeletonData>(SkeletonData::parse(parseJson(files.second, "fuzz.json"), atlas));
         Skeleton skeleton(skeletonData);

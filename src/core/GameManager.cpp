@@ -42,7 +42,7 @@ bool GameManager::init(std::optional<GameLanguage> language) {
         saveData.currentLanguage.store(*language);
     loadSQLGameData();
 
-    textMap = services().jsonReader->getValueMapFromJsonFile("textMap.json");
+    textMap = services().jsonReader->getTextTableFromJsonFile("textMap.json", std::size(languageSuffixes));
     languageSuffix = languageSuffixes[getLanguage()];
     recordVersion(services().getCurrentVersionCode());
 

@@ -34,7 +34,7 @@ PersianLabel* PersianLabel::create(std::string_view text, std::string_view fontF
 }
 
 void PersianLabel::init(std::string_view initialText, std::string_view fontFile, float size) {
-    charDictionary = services().jsonReader->getValueMapFromJsonFile("per_char_dict.json");
+    charDictionary = services().jsonReader->getGlyphDictionaryFromJsonFile("per_char_dict.json", glyphTable.size());
     Label::init(initialText, fontFile, size);
 }
 

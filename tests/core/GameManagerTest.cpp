@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace torvane {
@@ -103,6 +104,25 @@ TEST_F(GameManagerTest, TextsComeByKeyAndLanguageOrEmpty) {
     EXPECT_EQ(game().getText("no_such_key", e_arabic), "");
     game().textMap["short"] = ValueList{"only English"};
     EXPECT_EQ(game().getText("short", e_arabic), "");
+}
+
+TEST_F(GameManagerTest, ABrokenTextTableStopsTheStartWithTheFileAndTheKey) {
+    // The built assets, but for the text table.
+    const std::filesystem::path root = temporaryFolder / "assets";
+    std::filesystem::create_directories(root / "files");
+    for (const auto& entry : std::filesystem::directory_iterator(assetFolder()))
+        if (entry.path().filename() != "files")
+            std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(assetFolder() / "files"))
+        if (entry.path().filename() != "textMap.json")
+            std::filesystem::create_symlink(entry.path(), root / "files" / entry.path().filename());
+    std::ofstream(root / "files/textMap.json") << R"({"no": ["NO", "na", "la"], "yes": ["YES", "bale"]})";
+
+    files::setRoot(root.string());
+    EXPECT_THAT([this] { restartGame(); },
+                ThrowsMessage<AssetError>("textMap.json: yes: expected a text for each of the 3 languages, found 2"));
+    files::setRoot(assetFolder().string());
+    restartGame();
 }
 
 TEST_F(GameManagerTest, OnlyANewerStoreVersionAnnouncesAnUpdate) {

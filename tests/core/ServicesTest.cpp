@@ -2,16 +2,22 @@
 #include "core/GPGSdk.h"
 #include "core/JsonReader.h"
 #include "core/LogCapture.h"
+#include "engine/AssetFolder.h"
+#include "engine/files/Files.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 
 namespace torvane {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 class ServicesTest : public GameFixture {
 protected:
@@ -41,14 +47,49 @@ TEST_F(ServicesTest, JsonBecomesValues) {
     EXPECT_TRUE(root["deep"][1]["yes"].asBool());
 }
 
-TEST_F(ServicesTest, BadJsonReadsAsEmpty) {
-    for (const char* text : {"", "{\"a\": ", "[1, 2]"}) {
-        EXPECT_TRUE(reader.getValueMapFromJsonFile(jsonFile(text)).empty()) << text;
-        EXPECT_FALSE(reader.getDictionaryFromJSON(jsonFile(text))) << text;
+TEST_F(ServicesTest, BrokenJsonIsRefusedWithTheFileAndTheKey) {
+    const auto readMap = [this](const std::string& path) { reader.getValueMapFromJsonFile(path); };
+    const auto readList = [this](const std::string& path) { reader.getValueVectorFromJsonFile(path); };
+    const auto readTexts = [this](const std::string& path) { reader.getTextTableFromJsonFile(path, 3); };
+    const auto readGlyphs = [this](const std::string& path) { reader.getGlyphDictionaryFromJsonFile(path, 199); };
+    const struct {
+        std::function<void(const std::string&)> read;
+        std::string text;
+        std::string complaint;
+    } cases[] = {
+        {readMap, "", "test.json: line 1: The document is empty."},
+        {readMap, "textMap", "test.json: line 1: Invalid value."},
+        {readMap, "{\"a\": [\"b\",\n", "test.json: line 2: "},
+        {readMap, std::string("{}\n\0{", 5), "test.json: line 2: a NUL byte is no JSON"},
+        {readMap, std::string(100000, '['), "test.json: line 1: "},
+        {readMap, std::string(100, '[') + std::string(100, ']'), "nested too deeply"},
+        {readMap, "[1, 2]", "test.json: expected a map, found a list"},
+        {readList, "{\"a\": 1}", "test.json: expected a list, found a map"},
+        {readTexts, R"({"play": ["Play", "Bazi"]})",
+         "test.json: play: expected a text for each of the 3 languages, found 2"},
+        {readTexts, R"({"play": "Play"})", "test.json: play: expected a list, found \"Play\""},
+        {readTexts, R"({"play": ["Play", 2, "c"]})", "test.json: play/1: a text must be a string"},
+        {readGlyphs, "[]", "test.json: expected a map, found a list"},
+        {readGlyphs, R"({"a": 1, "ab": 3})", "test.json: ab: a key must be one byte of the 8-bit code"},
+        {readGlyphs, "{\"\xC3\xA9\": 3}", "test.json: \\xC3\\xA9: a key must be one byte"},
+        {readGlyphs, R"({"\u0000": 3})", "test.json: \"\": a key must be one byte"},
+        {readGlyphs, "{\"\xC3\": 199}",
+         "test.json: \\xC3: expected the index of a glyph, a whole number from 0 to 198"},
+        {readGlyphs, R"({"a": -1})", "test.json: a: expected the index of a glyph"},
+        {readGlyphs, R"({"a": 1.0})", "test.json: a: expected the index of a glyph"},
+        {readGlyphs, R"({"a": "3"})", "test.json: a: expected the index of a glyph"},
+    };
+    for (const auto& [read, text, complaint] : cases) {
+        const std::string path = jsonFile(text);
+        EXPECT_THAT(assetErrorOf([&] { read(path); }), AllOf(StartsWith(path), HasSubstr(complaint)))
+            << text.substr(0, 40);
     }
+
     EXPECT_TRUE(reader.getValueMapFromJsonFile("absent.json").empty());
+    EXPECT_FALSE(reader.getDictionaryFromJSON("absent.json"));
+    EXPECT_THAT(files::missingAssets(), ElementsAre("absent.json"));
     EXPECT_EQ(reader.getValueVectorFromJsonFile(jsonFile("[1, 2]")).size(), 2u);
-    EXPECT_TRUE(reader.getValueVectorFromJsonFile(jsonFile("{\"a\": 1}")).empty());
+    EXPECT_EQ(reader.getGlyphDictionaryFromJsonFile(jsonFile("{\"\xC3\": 198}"), 199).at("\xC3").asInt(), 198);
 }
 
 TEST_F(ServicesTest, ADictionaryHoldsOnlyTexts) {

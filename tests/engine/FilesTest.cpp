@@ -71,6 +71,8 @@ TEST(Json, AMalformedFileIsAnErrorThatNamesIt) {
     EXPECT_TRUE(assetErrorOf([] { parseJson("{\n\"a\": }", "bad.json"); }).starts_with("bad.json: line 2: "));
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_TRUE(assetErrorOf([&] { parseJson(deep, "bad.json"); }).starts_with("bad.json: "));
+    EXPECT_EQ(assetErrorOf([] { parseJson(std::string_view("{}\0{", 4), "bad.json"); }),
+              "bad.json: line 1: a NUL byte is no JSON");
 }
 
 TEST(Files, TheFirstSearchPathThatHoldsAFileWins) {

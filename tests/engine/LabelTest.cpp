@@ -7,10 +7,15 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace torvane {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// "a" and "é" are white blocks, 10 wide, that fill their line.
 constexpr std::string_view blockFont = R"(info face="Plain blocks" size=20
@@ -131,6 +136,33 @@ TEST_F(LabelTest, ABrokenFontNamesItsFileAndFault) {
     folder.write("broken.ttf", "no font");
     EXPECT_THAT(assetErrorOf([] { Label::create("a", "broken.ttf", 20); }), HasSubstr("broken.ttf"));
     EXPECT_THAT(assetErrorOf([] { Label::create("a", "absent.fnt"); }), HasSubstr("absent.fnt"));
+}
+
+// Fonts whose measures are broken would have each glyph drawn on a picture of megabytes, or gigabytes.
+TEST_F(LabelTest, AnOutlineFontWithGiantGlyphsIsRefused) {
+    std::ifstream file(assetFolder() / "fonts/comic.ttf", std::ios::binary);
+    const std::string font{std::istreambuf_iterator<char>(file), {}};
+    // The big-endian numbers of the tables that give an em its units, and each glyph its advance.
+    const auto number = [](std::string_view bytes, std::size_t at) {
+        return std::size_t(std::uint8_t(bytes[at])) << 8 | std::uint8_t(bytes[at + 1]);
+    };
+    const auto setNumber = [](std::string& bytes, std::size_t at, int value) {
+        bytes[at] = char(value >> 8);
+        bytes[at + 1] = char(value & 0xFF);
+    };
+    const auto table = [&](std::string_view tag) { return number(font, font.find(tag, 12) + 10); };
+    std::string tall = font;
+    setNumber(tall, table("head") + 18, 16);
+    std::string wide = font;
+    for (std::size_t glyph = 0; glyph < number(font, table("hhea") + 34); ++glyph)
+        setNumber(wide, table("hmtx") + 4 * glyph, 20000);
+    folder.write("tall.ttf", tall);
+    folder.write("wide.ttf", wide);
+
+    EXPECT_THAT(assetErrorOf([] { Label::create("a", "tall.ttf", 24); }),
+                AllOf(StartsWith((folder.path / "tall.ttf").string()), HasSubstr("high at size 24")));
+    EXPECT_THAT(assetErrorOf([] { Label::create("a", "wide.ttf", 24); }),
+                AllOf(StartsWith((folder.path / "wide.ttf").string()), HasSubstr("the glyph U+0061 would be")));
 }
 
 TEST(Utf8Test, ConvertsCharactersOfEveryLength) {

@@ -98,10 +98,20 @@ TEST(Skeleton, BrokenFilesAreErrorsThatNameThem) {
     for (const auto& [from, to] : jsonFaults)
         EXPECT_TRUE(assetErrorOf([&] { parseHen(replaced(henJson, from, to)); }).starts_with("hen.json: ")) << to;
 
-    const std::pair<const char*, const char*> atlasFaults[] = {
-        {"hen.png", ""}, {"100,50", "0,50"}, {"xy: 10, 20", "xy: 10"}, {"xy: 50, 0", "rotate: true"}};
+    const std::pair<const char*, const char*> atlasFaults[] = {{"hen.png", ""},
+                                                               {"100,50", "0,50"},
+                                                               {"xy: 10, 20", "xy: 10"},
+                                                               {"xy: 50, 0", "rotate: true"},
+                                                               {"xy: 50, 0", "xy: 81, 0"},
+                                                               {"xy: 50, 0", "xy: 50, -1"},
+                                                               {"100,50", "69,50"},
+                                                               {"100,50", "100,29"}};
     for (const auto& [from, to] : atlasFaults)
-        EXPECT_TRUE(assetErrorOf([&] { parseHen(henJson, replaced(henAtlas, from, to)); }).starts_with("hen.atlas: "));
+        EXPECT_TRUE(assetErrorOf([&] { parseHen(henJson, replaced(henAtlas, from, to)); }).starts_with("hen.atlas: "))
+            << to;
+    EXPECT_EQ(assetErrorOf([] { parseHen(henJson, replaced(henAtlas, "xy: 50, 0", "xy: 81, 0")); }),
+              "hen.atlas: cracked: lies outside its page");
+    EXPECT_EQ(assetErrorOf([] { parseHen(henJson, replaced(henAtlas, "xy: 50, 0", "xy: 80, 40")); }), "");
 }
 
 TEST(Skeleton, DataIsSharedByFileAndScale) {

@@ -1,4 +1,5 @@
 #include "core/JsonReader.h"
+#include "engine/base/AssetError.h"
 #include "engine/files/Files.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf8.h"
@@ -6,6 +7,8 @@
 #include "ui_kit/Localized.h"
 #include "ui_kit/PersianLabel.h"
 #include "ui_kit/SpeechBalloon.h"
+
+#include <gmock/gmock.h>
 
 #include <fstream>
 
@@ -22,7 +25,7 @@ protected:
 
 TEST_F(LabelsTest, EveryByteGoesThroughTheDictionary) {
     useDictionary("{\"a\": 0, \"b\": 94, \"c\": 95, \"d\": 107, \"e\": 108, \"f\": 189, \"g\": 190, \"h\": 191,"
-                  "\"n\": 196, \"t\": 197, \"\xC3\": 198, \"y\": 199, \"z\": -1}");
+                  "\"n\": 196, \"t\": 197, \"\xC3\": 198}");
     Label* label = PersianLabel::create("abcdefghnt", fonts::persian, 100);
     EXPECT_EQ(label->getString(), " ~‚¬®ÿÿœ\n\t");
     EXPECT_EQ(label->getLineCount(), 2);
@@ -30,9 +33,15 @@ TEST_F(LabelsTest, EveryByteGoesThroughTheDictionary) {
     label->setString("0 éyzb");
     label->setFontSize(50);
     EXPECT_EQ(label->getString(), "…~");
+}
 
-    useDictionary("{ broken");
-    EXPECT_EQ(PersianLabel::create("abc", fonts::persian, 100)->getString(), "");
+TEST_F(LabelsTest, ABrokenDictionaryIsRefusedWithTheFileAndTheKey) {
+    for (const auto& [json, complaint] : {std::pair{"{\"a\": 0, ", "per_char_dict.json: line 1: "},
+                                          {"{\"a\": 0, \"y\": 199}", "per_char_dict.json: y: "}}) {
+        useDictionary(json);
+        EXPECT_THAT([] { PersianLabel::create("abc", fonts::persian, 100); },
+                    testing::ThrowsMessage<AssetError>(testing::StartsWith(complaint)));
+    }
 }
 
 TEST_F(LabelsTest, TheFontsHaveAGlyphForEveryLetterOfEveryText) {

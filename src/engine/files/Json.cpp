@@ -45,6 +45,9 @@ Value readJson(std::string_view name) {
 
 Value parseJson(std::string_view text, std::string_view name) {
     const ValuePlace place(name);
+    // The parser would take a NUL byte for the end of the text.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        place.failAt(text, nul, "a NUL byte is no JSON");
     rapidjson::Document document;
     // Iteratively, as a file of nothing but brackets would overflow the stack.
     document.Parse<rapidjson::kParseIterativeFlag>(std::string(text).c_str());

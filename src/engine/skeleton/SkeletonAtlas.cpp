@@ -43,14 +43,19 @@ Size readSize(const Value& value) {
     return {size.x, size.y};
 }
 
-SkeletonAtlas::Region readRegion(const Value& fields, std::size_t page) {
+SkeletonAtlas::Region readRegion(const Value& fields, std::size_t page, Size pageSize) {
     if (fields.get("rotate", false).asBool())
         fields.fail("rotated regions are not supported");
-    return {.page = page,
-            .topLeft = fields["xy"].asPoint(),
-            .size = readSize(fields["size"]),
-            .untrimmedSize = readSize(fields.get("orig", fields["size"])),
-            .trimOffset = fields.get("offset", "0,0").asPoint()};
+    const SkeletonAtlas::Region region{.page = page,
+                                       .topLeft = fields["xy"].asPoint(),
+                                       .size = readSize(fields["size"]),
+                                       .untrimmedSize = readSize(fields.get("orig", fields["size"])),
+                                       .trimOffset = fields.get("offset", "0,0").asPoint()};
+    const Rect pageArea{{}, pageSize};
+    if (!pageArea.contains(region.topLeft) ||
+        !pageArea.contains({region.topLeft.x + region.size.width, region.topLeft.y + region.size.height}))
+        fields.fail("lies outside its page");
+    return region;
 }
 
 } // namespace
@@ -63,7 +68,7 @@ SkeletonAtlas SkeletonAtlas::parse(std::string_view text, std::string_view name)
         if (block.opensPage)
             atlas.pages.push_back({block.name, readSize(fields["size"])});
         else
-            atlas.regions[block.name] = readRegion(fields, atlas.pages.size() - 1);
+            atlas.regions[block.name] = readRegion(fields, atlas.pages.size() - 1, atlas.pages.back().size);
     }
     return atlas;
 }

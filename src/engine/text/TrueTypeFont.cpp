@@ -1,6 +1,7 @@
 #include "engine/text/TrueTypeFont.h"
 
 #include "engine/base/AssetError.h"
+#include "engine/text/Utf8.h"
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>
@@ -34,11 +35,18 @@ struct TrueTypeFont::Face {
     TTF_Font* font;
 };
 
-TrueTypeFont::TrueTypeFont(const std::string& path, int pixels) : face(std::make_unique<Face>(path, pixels)) {
+// The widest glyph of the fonts that the game ships is 1.75 em and the highest 1.34 em, at every size; a broken font
+// can ask for pictures of gigabytes.
+TrueTypeFont::TrueTypeFont(const std::string& path, int pixels)
+    : path(path), face(std::make_unique<Face>(path, pixels)) {
     if (!face->font || pixels <= 0)
         throw AssetError(fmt::format("{}: no TrueType font of size {}: {}", path, pixels, TTF_GetError()));
     size = static_cast<float>(pixels);
     lineHeight = static_cast<float>(TTF_FontLineSkip(face->font));
+    // Every glyph's picture is as high as this.
+    if (const int height = TTF_FontHeight(face->font); height > maxGlyphEms * pixels)
+        throw AssetError(fmt::format("{}: the glyphs are {} pixels high at size {}, more than {} times that", path,
+                                     height, pixels, maxGlyphEms));
 }
 
 TrueTypeFont::~TrueTypeFont() = default;
@@ -57,6 +65,15 @@ float TrueTypeFont::getKerning(char32_t first, char32_t second) const {
 }
 
 Glyph TrueTypeFont::render(char32_t character) const {
+    int width = 0;
+    int height = 0;
+    const int most = maxGlyphEms * static_cast<int>(size);
+    if (TTF_SizeUTF8(face->font, encodeUtf8(character).c_str(), &width, &height) == 0 &&
+        (width > most || height > most))
+        throw AssetError(
+            fmt::format("{}: the glyph U+{:04X} would be {} x {} pixels at size {}, more than {} times that", path,
+                        static_cast<std::uint32_t>(character), width, height, size, maxGlyphEms));
+
     int left = 0;
     int advance = 0;
     TTF_GlyphMetrics32(face->font, character, &left, nullptr, nullptr, nullptr, &advance);
