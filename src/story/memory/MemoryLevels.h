@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GameTypes.h"
+
 #include <array>
 
 namespace torvane {
@@ -13,7 +15,7 @@ struct MemoryLevel {
 };
 
 /// The map lists all but the last, which is wider than a 16:9 screen.
-inline constexpr std::array<MemoryLevel, 6> memoryLevels{{
+inline constexpr std::array<MemoryLevel, memoryLevelCount> memoryLevels{{
     {3, 2, 16},
     {4, 2, 24},
     {6, 3, 52},
