@@ -103,7 +103,7 @@ struct Range {
 constexpr int most = std::numeric_limits<int>::max();
 constexpr Range<int> nonNegative{0, most, {}};
 
-constexpr Range<int> upTo(int low, int high) {
+constexpr Range<int> between(int low, int high) {
     return {low, high, {}};
 }
 
@@ -125,9 +125,9 @@ void forEachRange(SaveData& data, const auto& visit) {
     // The spare stat groups are kept as they are: nothing uses them.
     for (const Wardrobe& wardrobe : wardrobes) {
         for (int stat = 0; stat < statsPerTookan; ++stat)
-            visit(data.statsOf(wardrobe.tookanName)[stat], upTo(0, lastStatLevels[stat]));
+            visit(data.statsOf(wardrobe.tookanName)[stat], between(0, lastStatLevels[stat]));
         for (int skin = 0; skin < skinsPerTookan; ++skin)
-            visit((data.*wardrobe.skins)[skin], upTo(0, 1));
+            visit((data.*wardrobe.skins)[skin], between(0, 1));
         visit(data.*wardrobe.currentSkin, indexBelow(skinsPerTookan));
     }
     visit(data.musicVolume, Range<float>{0, 1, {}});
@@ -142,21 +142,21 @@ void forEachRange(SaveData& data, const auto& visit) {
         visit(*counter, nonNegative);
     for (const PowerUpCode code : allPowerUps)
         visit(data.stockOf(code), nonNegative);
-    visit(data.stars, upTo(0, levelTableSize * starsPerLevel));
+    visit(data.stars, between(0, levelTableSize * starsPerLevel));
 
     const int levelsInPlay = std::accumulate(levelsPerZone.begin(), levelsPerZone.end(), 0);
-    visit(data.currentTutorialLevel, upTo(0, levelsInPlay));
-    visit(data.lastUpgradedStatTutorial, upTo(0, statsPerTookan));
-    visit(data.lastSessionVersion, upTo(-1, most));
+    visit(data.currentTutorialLevel, between(0, levelsInPlay));
+    visit(data.lastUpgradedStatTutorial, between(0, statsPerTookan));
+    visit(data.lastSessionVersion, between(-1, most));
     visit(data.gameStartTime, Range<std::int64_t>{0, std::numeric_limits<std::int64_t>::max(), {}});
-    visit(data.lastDayOfDailyReward, upTo(-1, most));
+    visit(data.lastDayOfDailyReward, between(-1, most));
 
     for (int zone = 0; zone < zoneCount; ++zone) {
         visit(data.zoneUnlockStat[zone], state(e_zoneJustUnlocked, zone == 0 ? e_zoneOpen : e_zoneLocked));
-        visit(data.lastWonLevelZone[zone], upTo(-1, levelsPerZone[zone] - 1));
+        visit(data.lastWonLevelZone[zone], between(-1, levelsPerZone[zone] - 1));
     }
     visit(data.lastPlayedZone, indexBelow(zoneCount));
-    visit(data.lastMemoryLevelUnlocked, upTo(0, memoryLevelCount));
+    visit(data.lastMemoryLevelUnlocked, between(0, memoryLevelCount));
 }
 
 } // namespace
