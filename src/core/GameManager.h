@@ -122,7 +122,7 @@ public:
     std::string languageSuffix;
 
     // Fixed tables.
-    std::vector<int> zoneLevelCounts{20, 20, 20, 20, 0, 1};
+    std::vector<int> zoneLevelCounts{levelsPerZone.begin(), levelsPerZone.end()};
     std::array<int, zoneCount> zoneUnlockStars{0, 35, 100, 150, 10, 240};
     /// The birds' damage and hit points are divided by these.
     ByLevel<float> levelDifficultyDivisors{};

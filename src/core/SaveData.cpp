@@ -6,6 +6,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
+#include <optional>
 #include <stdexcept>
 
 namespace torvane {
@@ -64,13 +67,6 @@ void loadSince(int format, SQLManager& database, auto&... slots) {
     (database.load(slots, format), ...);
 }
 
-/// For a slot that indexes a list: a damaged save must not read beyond it.
-void loadIndex(SQLManager& database, SaveSlot<int>& slot, int count) {
-    database.load(slot, firstFormat);
-    if (slot.value < 0 || slot.value >= count)
-        slot.value = 0;
-}
-
 void loadLevels(SQLManager& database, SaveData& data) {
     for (SaveSlot<int>& lastWon : data.lastWonLevelZone)
         database.load(lastWon, firstFormat);
@@ -88,7 +84,80 @@ void loadTookans(SQLManager& database, SaveData& data) {
         for (const char* name : {"parsia", "nokBala", "gholChomagh", "sorkheSavar", "ghatreTala", "sabzeGhaba"})
             database.load(data.skinsOf(name)[skin], firstFormat);
     for (const Wardrobe& wardrobe : wardrobes)
-        loadIndex(database, data.*wardrobe.currentSkin, skinsPerTookan);
+        database.load(data.*wardrobe.currentSkin, firstFormat);
+}
+
+/// What the game can do with a slot's value. A save may hold anything: a number beyond these ends is taken as the
+/// nearer end, while a state or an index that the game does not know is taken as its fallback.
+template <class T>
+struct Range {
+    T low;
+    T high;
+    std::optional<T> fallback;
+
+    void mend(T& value) const {
+        if (value < low || value > high)
+            value = fallback.value_or(std::clamp(value, low, high));
+    }
+};
+
+constexpr int most = std::numeric_limits<int>::max();
+constexpr Range<int> nonNegative{0, most, {}};
+
+constexpr Range<int> between(int low, int high) {
+    return {low, high, {}};
+}
+
+/// The first of a list is the fallback.
+constexpr Range<int> indexBelow(int size) {
+    return {0, size - 1, 0};
+}
+
+constexpr Range<int> state(int last, int fallback) {
+    return {0, last, fallback};
+}
+
+/// Every slot whose value the game uses as a number, an index or a state, with the values it can take.
+void forEachRange(SaveData& data, const auto& visit) {
+    visit(data.currentLanguage, indexBelow(e_arabic + 1));
+    for (auto& level : data.levelStarStat)
+        for (SaveSlot<int>& star : level)
+            visit(star, state(e_starJustEarned, e_starNotEarned));
+    // The spare stat groups are kept as they are: nothing uses them.
+    for (const Wardrobe& wardrobe : wardrobes) {
+        for (int stat = 0; stat < statsPerTookan; ++stat)
+            visit(data.statsOf(wardrobe.tookanName)[stat], between(0, lastStatLevels[stat]));
+        for (int skin = 0; skin < skinsPerTookan; ++skin)
+            visit((data.*wardrobe.skins)[skin], between(0, 1));
+        visit(data.*wardrobe.currentSkin, indexBelow(skinsPerTookan));
+    }
+    visit(data.musicVolume, Range<float>{0, 1, {}});
+    visit(data.sfxVolume, Range<float>{0, 1, {}});
+    visit(data.controlSensivity, Range<float>{0, 100, {}});
+
+    for (SaveSlot<int>* counter :
+         {&data.coins, &data.feather, &data.shopCoins, &data.dailyRewardCoins, &data.adRewardCoins,
+          &data.levelBonusCoins, &data.enemyCoins, &data.numberOfPurchases, &data.upgradeSpentCoins,
+          &data.skinSpentCoins, &data.totalNumberOfGames, &data.totalNumberOfLoses, &data.totalNumberOfUniqueWins,
+          &data.totalNumberOfWinsAndLoses})
+        visit(*counter, nonNegative);
+    for (const PowerUpCode code : allPowerUps)
+        visit(data.stockOf(code), nonNegative);
+    visit(data.stars, between(0, levelTableSize * starsPerLevel));
+
+    const int levelsInPlay = std::accumulate(levelsPerZone.begin(), levelsPerZone.end(), 0);
+    visit(data.currentTutorialLevel, between(0, levelsInPlay));
+    visit(data.lastUpgradedStatTutorial, between(0, statsPerTookan));
+    visit(data.lastSessionVersion, between(-1, most));
+    visit(data.gameStartTime, Range<std::int64_t>{0, std::numeric_limits<std::int64_t>::max(), {}});
+    visit(data.lastDayOfDailyReward, between(-1, most));
+
+    for (int zone = 0; zone < zoneCount; ++zone) {
+        visit(data.zoneUnlockStat[zone], state(e_zoneJustUnlocked, zone == 0 ? e_zoneOpen : e_zoneLocked));
+        visit(data.lastWonLevelZone[zone], between(-1, levelsPerZone[zone] - 1));
+    }
+    visit(data.lastPlayedZone, indexBelow(zoneCount));
+    visit(data.lastMemoryLevelUnlocked, between(0, memoryLevelCount));
 }
 
 /// The stars counter is a sum of the star records. A save torn between them by a crash (before each action was
@@ -155,7 +224,7 @@ void SaveData::load(SQLManager& database) {
     const SQLManager::Transaction transaction(database);
     database.checkVersion();
 
-    loadIndex(database, currentLanguage, e_arabic + 1);
+    database.load(currentLanguage, firstFormat);
     loadSince(analyticsFormat, database, lastSessionVersion);
     loadLevels(database, *this);
     loadTookans(database, *this);
@@ -170,6 +239,9 @@ void SaveData::load(SQLManager& database) {
         database.load(zoneState, firstFormat);
     loadSince(firstFormat, database, isMainFirstTime, hasShownIntro, isUpgradeFirstTime, hasShownUpgradeHint);
     loadSince(underSeaFormat, database, lastMemoryLevelUnlocked);
+    // The file keeps what it holds until the game changes a value.
+    forEachRange(*this, [](auto& slot, const auto& range) { range.mend(slot.value); });
+    // Counted after the star records are in range, so that a record the game cannot show is not counted.
     mendStars(database, *this);
 
     database.updateVersion(SQLManager::currentVersion);
@@ -178,6 +250,8 @@ void SaveData::load(SQLManager& database) {
 void SaveData::loadPowerUpStock(SQLManager& database) {
     loadSince(firstFormat, database, magnetNumber, superTookanNumber, doubleCoinNumber, slowMotionNumber,
               invulnerableNumber);
+    for (const PowerUpCode code : allPowerUps)
+        nonNegative.mend(stockOf(code).value);
 }
 
 } // namespace torvane

@@ -36,9 +36,9 @@ struct StatLayout {
 };
 
 constexpr StatLayout layouts[statsPerTookan] = {
-    {1, 20, 5, 0, 0, {0, 0}, -224, -3.2f, ".png"},
-    {2, 20, 5, -112, -110, {-3, -114}, -338, -4, ".png"},
-    {3, 3, 33, -224, -220, {-4, -228}, -450, -5, "_3.png"},
+    {1, lastStatLevels[0], 5, 0, 0, {0, 0}, -224, -3.2f, ".png"},
+    {2, lastStatLevels[1], 5, -112, -110, {-3, -114}, -338, -4, ".png"},
+    {3, lastStatLevels[2], 33, -224, -220, {-4, -228}, -450, -5, "_3.png"},
 };
 
 constexpr const char* tookanNames[] = {"parsia",        "parsiaII",    "sabzeGhaba", "gholChomagh",

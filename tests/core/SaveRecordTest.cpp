@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
+
 namespace torvane {
 namespace {
 
@@ -172,6 +175,61 @@ TEST_F(SaveRecordTest, ALanguageOrSkinOutOfRangeCountsAsTheFirst) {
         EXPECT_EQ(saved().sabzeGhabaCurrentSkin, 0);
         EXPECT_EQ(saved().parsiaCurrentSkin, 0);
     }
+}
+
+TEST_F(SaveRecordTest, EveryValueOutOfRangeIsBroughtIntoItAndTheFileKeepsWhatItHeld) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const struct {
+        const char* key;
+        const char* stored;
+        double loaded;
+        std::function<double()> read;
+    } values[] = {
+        // Numbers go to the nearer end.
+        {"coins", "-5", 0, [] { return saved().coins.value; }},
+        {"magnetNumber", "-1", 0, [] { return saved().magnetNumber.value; }},
+        {"feather", "-2", 0, [] { return saved().feather.value; }},
+        {"totalNumberOfLoses", "-1", 0, [] { return saved().totalNumberOfLoses.value; }},
+        {"parsiaStat1", "99", 20, [] { return saved().parsiaStat[0].value; }},
+        {"sabzeGhabaStat3", "4", 3, [] { return saved().sabzeGhabaStat[2].value; }},
+        {"nokBalaStat2", "-3", 0, [] { return saved().nokBalaStat[1].value; }},
+        {"ghatreTalaSkinStat1", "7", 1, [] { return saved().ghatreTalaSkinStat[1].value; }},
+        {"stars", "1000", 300, [] { return saved().stars.value; }},
+        {"currentTutorialLevel", "500", 81, [] { return saved().currentTutorialLevel.value; }},
+        {"lastUpgradedStatTutorial", "9", 3, [] { return saved().lastUpgradedStatTutorial.value; }},
+        {"lastMemoryLevelUnlocked", "99", memoryLevelCount, [] { return saved().lastMemoryLevelUnlocked.value; }},
+        {"lastWonLevelZone1", "20", 19, [] { return saved().lastWonLevelZone[1].value; }},
+        {"lastWonLevelZone4", "3", -1, [] { return saved().lastWonLevelZone[4].value; }},
+        {"lastWonLevelZone0", "-7", -1, [] { return saved().lastWonLevelZone[0].value; }},
+        {"lastDayOfDailyReward", "-9", -1, [] { return saved().lastDayOfDailyReward.value; }},
+        {"lastSessionVersion", "-5", -1, [] { return saved().lastSessionVersion.value; }},
+        {"musicVolume", "2.5", 1, [] { return saved().musicVolume.value; }},
+        {"sfxVolume", "-1", 0, [] { return sounds().getSoundTypeStruct(e_sfx)->volume; }},
+        {"controlSensivity", "250", 100, [] { return game().currentSensivity; }},
+        {"gameStartTime", "-9000000000000000000", 0, [] { return static_cast<double>(saved().gameStartTime.value); }},
+        // A state or an index that the game does not know is taken as damaged.
+        {"levelStarStat-7-1", "7", e_starNotEarned, [] { return saved().levelStarStat[7][1].value; }},
+        {"levelStarStat-70-2", "-1", e_starNotEarned, [] { return saved().levelStarStat[70][2].value; }},
+        {"zoneUnlockStat0", "99", e_zoneOpen, [] { return saved().zoneUnlockStat[0].value; }},
+        {"zoneUnlockStat3", "3", e_zoneLocked, [] { return saved().zoneUnlockStat[3].value; }},
+        {"lastPlayedZone", "6", 0, [] { return saved().lastPlayedZone.value; }},
+        // What is in range stays.
+        {"coins", "2147483647", most, [] { return saved().coins.value; }},
+        {"zoneUnlockStat2", "2", e_zoneJustUnlocked, [] { return saved().zoneUnlockStat[2].value; }},
+        {"lastWonLevelZone5", "0", 0, [] { return saved().lastWonLevelZone[5].value; }},
+        {"gholChomaghII3", "7", 7, [] { return saved().gholChomaghII[2].value; }},
+    };
+    for (const auto& value : values) {
+        SCOPED_TRACE(value.key);
+        restartWithStored({{value.key, value.stored}});
+        EXPECT_EQ(value.read(), value.loaded) << value.stored;
+        EXPECT_EQ(readRows(saveFile())[value.key], value.stored);
+    }
+
+    restartWithStored({{"magnetNumber", "4"}});
+    runSql(saveFile(), "UPDATE Master SET _value = '-3' WHERE _id = 'magnetNumber'");
+    game().loadPowerupNumbers();
+    EXPECT_EQ(saved().magnetNumber, 0);
 }
 
 TEST_F(SaveRecordTest, AChosenLanguageHoldsFromTheVeryFirstStartAndIsKept) {

@@ -8,8 +8,16 @@
 #include "ui_kit/PausePanel.h"
 #include "ui_kit/SettingRow.h"
 
+#include <limits>
+#include <tuple>
+
 namespace torvane {
 namespace {
+
+void storeLevels(std::string_view birdName, std::array<int, statsPerTookan> levels) {
+    for (int stat = 0; stat < statsPerTookan; ++stat)
+        saved().statsOf(birdName)[stat].store(levels[stat]);
+}
 
 class HudTest : public HudFixture {
 protected:
@@ -236,6 +244,43 @@ TEST_F(HudTest, ThePurchaseSellsOnlyForMoreCoinsThanThePrice) {
     tap({1005, 0.7f * visibleSize().height - 130});
     run(1.2f);
     EXPECT_EQ(begun(), 1);
+}
+
+TEST_F(HudTest, AStockAtTheTopOfItsRangeStaysThereAndANegativeOneGivesNothing) {
+    const int most = std::numeric_limits<int>::max();
+    restartWithStored({{"superTookanNumber", std::to_string(most)}, {"magnetNumber", "-4"}, {"coins", "800"}});
+    startEmptyLevel();
+    holdSteering();
+    EventCount started(events::powerUpAcquired);
+    press(hud().getPowerUpButton(slotOf(PowerUpCode::e_magnet)));
+    EXPECT_EQ(started(), 0);
+    EXPECT_EQ(saved().magnetNumber, 0);
+
+    dispatch(events::powerUpGrabbed, PowerUpCode::e_superTookan);
+    EXPECT_EQ(saved().superTookanNumber, most);
+    const Node* frame = hud().getPowerUpButton(0)->getParent();
+    EXPECT_EQ(frame->getChildByName<Label>("superTookanLabel")->getString(), std::to_string(most));
+    hud().getChildByName<PowerUpPurchase>("powerUpPurchase")->open();
+    run(3.5f);
+    tap({810, 315}, tappingFinger);
+    EXPECT_EQ(stored("superTookanNumber"), most);
+    EXPECT_EQ(stored("coins"), 400);
+}
+
+TEST_F(HudTest, UpgradeLevelsBeyondTheLastMakeABirdNoStrongerThanTheLast) {
+    const auto strength = [] { return std::tuple{bird().bulletDamage, bird().hitpoints, bird().magazineSize}; };
+    startEmptyLevel();
+    const auto unupgraded = strength();
+    storeLevels("parsia", lastStatLevels);
+    startEmptyLevel();
+    const auto upgraded = strength();
+    EXPECT_NE(upgraded, unupgraded);
+
+    director().replaceScene(Scene::create());
+    tick();
+    restartWithStored({{"parsiaStat1", "99"}, {"parsiaStat2", "2147483647"}, {"parsiaStat3", "4"}});
+    startEmptyLevel();
+    EXPECT_EQ(strength(), upgraded);
 }
 
 TEST_F(HudTest, APauseHoldsTheLevelAndCanBeRepeated) {

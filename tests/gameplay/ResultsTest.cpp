@@ -4,6 +4,9 @@
 #include "engine/text/Label.h"
 #include "gameplay/HudFixture.h"
 #include "gameplay/hud/StarBoard.h"
+#include "menus/MainScene.h"
+
+#include <limits>
 
 namespace torvane {
 namespace {
@@ -78,6 +81,31 @@ TEST_F(ResultsTest, TheWinScreenDropsInOnlyTheNewStarsAndSaysWhetherAnyAreLeft) 
     saved().levelStarStat[plainLevel][0].store(e_starShown);
     winWith(160);
     expectScreen({false, true, true}, "all_stars_earned");
+}
+
+TEST_F(ResultsTest, ARecordOfAStarThatTheGameDoesNotKnowLetsTheStarBeWon) {
+    restartWithStored({{"levelStarStat-10-0", "7"}, {"levelStarStat-10-1", "-1"}, {"levelStarStat-10-2", "1"}});
+    winWith(160);
+    EXPECT_EQ(storedStars(plainLevel), (std::vector{2, 2, 1}));
+    EXPECT_EQ(stored("stars"), 2);
+}
+
+TEST_F(ResultsTest, CoinsStopAtTheMostABalanceCanHoldAndTheMapShowsThem) {
+    const int most = std::numeric_limits<int>::max();
+    restartWithStored({{"coins", std::to_string(most - 100)}});
+    winWith(160);
+    EXPECT_EQ(saved().coins, most);
+    EXPECT_EQ(saved().enemyCoins, 160);
+    ASSERT_TRUE(runUntil([] { return shownCoins() == std::numeric_limits<int>::max(); }, 10));
+    EXPECT_EQ(stored("coins"), most);
+
+    director().replaceScene(Scene::create());
+    tick();
+    open(Screen::map);
+    run(1);
+    const auto* bar = MainScene::running()->getChildByName<ResourceNode>("resourceNode");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getApparentCoinValue(), most);
 }
 
 TEST_F(ResultsTest, ALevelThatIsCompletedTwicePaysOnce) {

@@ -252,6 +252,28 @@ TEST_F(MapTest, ZonesOpenAtTheirStarCountsOnceThePadlockHasSprung) {
     }
 }
 
+TEST_F(MapTest, AZoneOrItsStateThatTheMapDoesNotKnowCountsAsTheFirst) {
+    winLevels(1);
+    restartWithStored({{"lastPlayedZone", "6"}});
+    game().hasFinishedLevel = true;
+    openMap();
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->getZone(), e_meadowZone);
+
+    saved().stars.store(35);
+    saved().zoneUnlockStat[e_memoryZone].store(e_zoneOpen);
+    restartWithStored({{"zoneUnlockStat0", "99"}, {"zoneUnlockStat1", "-1"}});
+    openMap();
+    EXPECT_EQ(saved().zoneUnlockStat[e_jungleZone], e_zoneJustUnlocked);
+    ASSERT_TRUE(runUntil([] { return !map().getChildByName("lockNode1"); }, 10));
+    EXPECT_EQ(map().getChildByName("lockNode0"), nullptr);
+    EXPECT_TRUE(mapAnswers());
+    press(list(), "closeButton");
+    tapZone(e_jungleZone);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->getZone(), e_jungleZone);
+}
+
 TEST_F(MapTest, TheMemoryZoneIsAnnouncedAndPointedOut) {
     winLevels(4);
     saved().stars.store(10);

@@ -193,6 +193,10 @@ protected:
         saved().lastUpgradedStatTutorial.store(guidedSoFar);
         saved().isUpgradeFirstTime.store(true);
         visit(coins, squadLevel);
+        followTheInvitation();
+    }
+
+    static void followTheInvitation() {
         press({"message", "yesButton"});
         ASSERT_TRUE(runUntil([] { return screen().getRoster()->isTouchEnabled(); }));
         for (int page = screen().getRoster()->getPageCount() - 1; page > 0; --page)
@@ -220,6 +224,23 @@ TEST_F(UpgradeTutorial, TheHandLeadsThroughThreeUpgradesIntoTheLevel) {
     tapUnderTheHand();
     EXPECT_EQ(runningScreen(), Screen::game);
     EXPECT_FALSE(saved().isUpgradeFirstTime);
+}
+
+TEST_F(UpgradeTutorial, AProgressBeyondItsEndsInTheSaveCountsAsTheNearerEnd) {
+    for (const auto& [stored, guided] : {std::pair{"9", 3}, {"4", 3}, {"-2", 0}}) {
+        SCOPED_TRACE(stored);
+        restartWithStored({{"lastUpgradedStatTutorial", stored}, {"isUpgradeFirstTime", "1"}});
+        visit(100'000, squadLevel);
+        if (guided == statsPerTookan) {
+            EXPECT_FALSE(isShown("message"));
+            EXPECT_FALSE(isShown("hand"));
+            continue;
+        }
+        followTheInvitation();
+        tapUnderTheHand();
+        EXPECT_EQ(saved().parsiaStat[guided], 1);
+        EXPECT_EQ(saved().lastUpgradedStatTutorial, guided + 1);
+    }
 }
 
 TEST_F(UpgradeTutorial, ItResumesWhereItStoppedAndPassesOverAFullStat) {

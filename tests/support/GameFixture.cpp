@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "engine/files/Files.h"
+#include "support/SaveFile.h"
 
 #include <algorithm>
 
@@ -32,6 +33,15 @@ void GameFixture::restartGame(std::optional<GameLanguage> language) {
 
 void GameFixture::stopGame() {
     application.reset();
+}
+
+void GameFixture::restartWithStored(const Rows& rows) {
+    stopGame();
+    std::string sql = "BEGIN;";
+    for (const auto& [key, text] : rows)
+        sql += "INSERT OR REPLACE INTO Master VALUES ('" + key + "', '" + text + "');";
+    runSql(saveFile(), sql + "COMMIT;");
+    restartGame();
 }
 
 void GameFixture::open(Screen screen) {

@@ -5,6 +5,7 @@
 #include "desktop/services/DesktopServices.h"
 #include "support/EngineFixture.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ protected:
     void restartGame(std::optional<GameLanguage> language = {});
     /// Ends the game, as before a test that changes the save file.
     void stopGame();
+    /// Ends the game, writes these texts into the rows of those keys, and starts it again on the changed save.
+    void restartWithStored(const std::map<std::string, std::string>& rows);
 
     /// Opens a screen and ticks once, so that it is running.
     static void open(Screen screen);

@@ -49,7 +49,7 @@ void BonusCounter::addBonus(int bonus) {
 
 void BonusCounter::addDoubleBonus(int bonus) {
     const int extra = (doubleBonusFactor - 1) * bonus;
-    saved().coins.value += extra;
+    saved().coins.addInMemory(extra);
     runAction(sequence(delay(0.5f), countUp(extra, 1)));
 }
 
@@ -79,7 +79,7 @@ void BonusCounter::sendCoin(int worth) {
 
     // A pickup caught during the fly-off has brought the bar up to the balance already.
     const auto land = call([this, worth] {
-        const int shown = std::min(resourceNode->getApparentCoinValue() + worth, saved().coins.value);
+        const int shown = std::min(saturatingSum(resourceNode->getApparentCoinValue(), worth), saved().coins.value);
         resourceNode->setCoinValueManually(shown, false, true);
     });
     const Vec2 target = flyingCoins->convertToNodeSpace(CoinDisplay::coinIconOf(*resourceNode));

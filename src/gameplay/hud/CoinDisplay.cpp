@@ -46,7 +46,7 @@ void CoinDisplay::init() {
 
     listen(events::addCoin, [this](float value) { addCoin(value); });
     listen(events::addFeather, [this] {
-        saved().feather.value += 1;
+        saved().feather.addInMemory(1);
         resourceNode->updateValues(false, true);
         playSound("fuel_ching");
     });
@@ -106,7 +106,7 @@ void CoinDisplay::addCoin(float value) {
     const double worth =
         value * static_cast<float>(coinFactorOf(game().currentLevel) * (game().isDoubleCoinActive ? 2 : 1));
     for (SaveSlot<int>* slot : {&saved().coins, &saved().enemyCoins})
-        slot->value = static_cast<int>(slot->value + worth);
+        slot->value = saturatingInt(slot->value + worth);
     resourceNode->updateValues(false, true);
     playChing();
     if (!areStarsFree())

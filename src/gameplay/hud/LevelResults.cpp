@@ -93,7 +93,7 @@ void LevelResults::awardLevelStarAndBonus() {
         if (award[star] != e_starJustEarned)
             continue;
         starRecords()[star].store(e_starJustEarned);
-        saved().stars.value += 1;
+        saved().stars.addInMemory(1);
     }
     saved().stars.save();
 

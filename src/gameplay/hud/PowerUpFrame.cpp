@@ -118,7 +118,7 @@ Vec2 PowerUpFrame::getRestPosition(int slot) const {
 void PowerUpFrame::addPowerUpListener() {
     listen(events::powerUpGrabbed, [this](PowerUpCode code) {
         playSound("fuel_ching");
-        saved().stockOf(code).value += 1;
+        saved().stockOf(code).addInMemory(1);
         updateNumberLabel(code);
     });
     listen(events::powerUpAcquired, [this](PowerUpCode code) {
