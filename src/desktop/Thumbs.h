@@ -19,8 +19,8 @@ public:
 
     /// Keeps the steering thumb down, and drags it so that the flock soon flies at that velocity, in units a frame.
     void steer(Vec2 velocity);
-    /// Keeps the steering thumb down, and drags it so that the flock flies at that velocity from the next frame on,
-    /// and stops there when it is zero.
+    /// Keeps the steering thumb down, and drags it so that the flock flies at exactly that velocity in the next frame:
+    /// zero stops it at once.
     void fly(Vec2 velocity);
     void liftSteering() { steering.lift(); }
     /// Whether the flock has taken the steering thumb.
