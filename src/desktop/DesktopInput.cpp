@@ -22,7 +22,7 @@ Vec2 pointAt(int x, int y) {
 
 const char* const DesktopInput::help = R"(Controls:
   left mouse button     a finger: taps, drags, and steers in the left half of a level
-  W A S D, or arrows    steer
+  W A S D, or arrows    steer: a tap nudges, a held key speeds up
   Space, right button   fire
   Shift (hold)          lift the steering finger, which slows time (from level 4)
   1 2 3                 pick a bird
@@ -53,17 +53,22 @@ void DesktopInput::handle(const SDL_Event& event) {
 
 void DesktopInput::update() {
     const Uint8* keyboard = SDL_GetKeyboardState(nullptr);
+    const std::set<int> pressed = std::exchange(keysPressedSinceTick, {});
     const auto held = [keyboard](SDL_Scancode key, SDL_Scancode twin) {
         return keyboard[key] || keyboard[twin] ? 1.0f : 0.0f;
     };
-    keys.update({.direction = {held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
-                               held(SDL_SCANCODE_W, SDL_SCANCODE_UP) - held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)},
+    const auto steers = [&held, &pressed](SDL_Scancode key, SDL_Scancode twin) {
+        return pressed.contains(key) || pressed.contains(twin) ? 1.0f : held(key, twin);
+    };
+    keys.update({.direction = {steers(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - steers(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
+                               steers(SDL_SCANCODE_W, SDL_SCANCODE_UP) - steers(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)},
                  .fires = std::exchange(fireWasTapped, false) || keyboard[SDL_SCANCODE_SPACE] ||
                           (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0,
                  .lifts = held(SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT) > 0});
 }
 
 void DesktopInput::cancel() {
+    keysPressedSinceTick.clear();
     keys.cancel();
     mouse.cancel();
     for (auto& [id, finger] : screenFingers)
@@ -86,6 +91,7 @@ void DesktopInput::handleKey(const SDL_Event& event) {
     if (event.key.repeat)
         return;
     const SDL_Scancode key = event.key.keysym.scancode;
+    keysPressedSinceTick.insert(key);
     fireWasTapped |= key == SDL_SCANCODE_SPACE;
     if (key == SDL_SCANCODE_ESCAPE)
         keys.togglePause();

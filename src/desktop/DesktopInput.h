@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 
 union SDL_Event;
 
@@ -33,7 +34,8 @@ private:
 
     const Window& window;
     KeyControls keys;
-    bool fireWasTapped = false; // even a press shorter than a tick fires
+    bool fireWasTapped = false;         // even a press shorter than a tick fires
+    std::set<int> keysPressedSinceTick; // and steers for a tick
     Finger mouse{0};
     std::map<std::int64_t, Finger> screenFingers;
     int nextScreenFinger = 100;

@@ -9,12 +9,6 @@
 #include <algorithm>
 
 namespace torvane {
-namespace {
-
-/// In units a frame: from the bottom of the screen to the top in a second.
-constexpr float flyingSpeed = 16;
-
-} // namespace
 
 void KeyControls::update(const Held& held) {
     const bool beginsToLift = held.lifts && !wasLifting;
@@ -22,15 +16,23 @@ void KeyControls::update(const Held& held) {
     if (held.direction != Vec2{} || beginsToLift)
         steered = Thumbs::flock();
     thumbs.setFiring(held.fires);
-    if (thumbs.keepReaching())
+    if (thumbs.keepReaching()) {
+        ramp.reset();
         return;
+    }
 
     // Only a thumb that was down can be lifted.
     const bool mustLandFirst = beginsToLift && steered && !thumbs.isSteering() && !steered->isTimeSlowed();
-    if (steered && (!held.lifts || mustLandFirst))
-        thumbs.steer(held.direction.normalized() * flyingSpeed);
-    else
+    if (steered && (!held.lifts || mustLandFirst)) {
+        // The ramp starts with the first tick that the flock can answer.
+        if (!thumbs.isSteering())
+            ramp.reset();
+        thumbs.fly(thumbs.isSteering() ? ramp.next(held.direction) : Vec2{});
+    } else {
+        // Keys held while the thumb is off start slow again when it is back.
+        ramp.reset();
         thumbs.liftSteering();
+    }
 }
 
 void KeyControls::pickBird(int index) {
@@ -58,6 +60,7 @@ void KeyControls::makeWayFor(Vec2 place) {
 
 void KeyControls::cancel() {
     steered = nullptr;
+    ramp.reset();
     thumbs.cancel();
 }
 

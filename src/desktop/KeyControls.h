@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/KeyRamp.h"
 #include "desktop/Thumbs.h"
 
 namespace torvane {
@@ -9,6 +10,7 @@ namespace torvane {
 class KeyControls {
 public:
     struct Held {
+        /// Each component -1, 0 or 1, as the steering keys give it.
         Vec2 direction;
         bool fires = false;
         bool lifts = false;
@@ -29,6 +31,7 @@ private:
     void reachFor(const Widget* button);
 
     Thumbs thumbs;
+    KeyRamp ramp;
     /// The flock that the steering thumb belongs on.
     WeakRef<const Player> steered;
     bool wasLifting = false;

@@ -38,11 +38,19 @@ const HUD* Thumbs::hud() {
 }
 
 void Thumbs::steer(Vec2 velocity) {
+    drag(velocity, agility);
+}
+
+void Thumbs::fly(Vec2 velocity) {
+    drag(velocity, 1);
+}
+
+void Thumbs::drag(Vec2 velocity, float share) {
     const Player* player = flockInPlay();
     if (!player)
         return;
     if (isSteering())
-        steering.moveTo(steering.getPlace() + player->dragFor(mix(player->steerVelocity, velocity, agility)));
+        steering.moveTo(steering.getPlace() + player->dragFor(mix(player->steerVelocity, velocity, share)));
     else if (player->moveTouchId == Player::noTouch)
         landAnew(steering, steeringX);
 }

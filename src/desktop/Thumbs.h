@@ -19,6 +19,9 @@ public:
 
     /// Keeps the steering thumb down, and drags it so that the flock soon flies at that velocity, in units a frame.
     void steer(Vec2 velocity);
+    /// Keeps the steering thumb down, and drags it so that the flock flies at exactly that velocity in the next frame:
+    /// zero stops it at once.
+    void fly(Vec2 velocity);
     void liftSteering() { steering.lift(); }
     /// Whether the flock has taken the steering thumb.
     bool isSteering() const;
@@ -35,6 +38,9 @@ public:
     Finger spare{3};
 
 private:
+    /// Drags the thumb so that the flock goes that share of the way to the velocity in the next frame.
+    void drag(Vec2 velocity, float share);
+
     Finger steering{1};
     Finger firing{2};
     int firingBird = 0;

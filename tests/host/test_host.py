@@ -287,8 +287,9 @@ class PlayTest(HostCase):
         self.hold("Right", 0.2)
 
         self.xdotool("keydown", "space")
-        # The bar would leave the window with the bird at the very top.
-        for key, seconds, rises in (("Up", 0.3, True), ("Down", 0.6, False), ("Up", 0.3, True)):
+        # The bar would leave the window with the bird at the very top. A held key speeds up: half a second goes about
+        # a quarter of the way up.
+        for key, seconds, rises in (("Up", 0.5, True), ("Down", 0.8, False), ("Up", 0.5, True)):
             before = self.screen.health_bar_height()
             self.hold(key, seconds)
             after = self.screen.health_bar_height()
@@ -298,15 +299,15 @@ class PlayTest(HostCase):
         count_before = self.screen.dark_pixels(*self.COIN_COUNT)
 
         def sweep_until_paid():
-            self.hold("Down", 0.2)
+            self.hold("Down", 0.4)
             time.sleep(1)
-            self.hold("Up", 0.2)
+            self.hold("Up", 0.4)
             time.sleep(1)
             return abs(self.screen.dark_pixels(*self.COIN_COUNT) - count_before) > count_before // 5
 
         wait_for(sweep_until_paid)
         for _ in range(3):
-            self.hold("Down", 0.2)
+            self.hold("Down", 0.4)
             time.sleep(1)
         self.xdotool("keyup", "space")
 

@@ -8,6 +8,8 @@
 #include "player/Tookan.h"
 #include "support/GameFixture.h"
 
+#include <cmath>
+
 namespace torvane {
 namespace {
 
@@ -28,23 +30,33 @@ protected:
         }
     }
 
+    /// The keys that someone holds to fly that way: none for an axis that is near enough.
+    static Vec2 keysToward(Vec2 offset) {
+        const auto key = [](float along) { return std::abs(along) < 10 ? 0.0f : std::copysign(1.0f, along); };
+        return {key(offset.x), key(offset.y)};
+    }
     static const Player& flock() { return *Thumbs::flock(); }
     static const Request& request() { return Thumbs::hud()->getTutorial().getRequest(); }
 
     KeyControls keys;
 };
 
-TEST_F(KeyControlsTest, TheFlockAnswersAtOnceAndStopsWithoutSlowingTime) {
+TEST_F(KeyControlsTest, TheFlockFliesAtTheRampsPaceStopsAtOnceAndTimeRunsOn) {
     play(12);
-    const Vec2 start = flock().getPosition();
-    hold({.direction = {0, 1}, .fires = true}, 0.25f);
-    EXPECT_GT(flock().getPositionY(), start.y + 160);
-    EXPECT_TRUE(flock().getFlyingTookan()->isFiring);
+    hold({.direction = {0, 1}}, 1 / 60.0f); // the thumb lands
+    for (const int ticks : {1, 3, 6, 30}) {
+        const float start = flock().getPositionY();
+        float expected = 0;
+        for (int tick = 1; tick <= ticks; ++tick)
+            expected += KeyRamp::speedAt(tick);
+        hold({.direction = {0, ticks == 30 ? -1.0f : 1.0f}, .fires = true}, static_cast<float>(ticks) / 60);
+        EXPECT_NEAR(std::abs(flock().getPositionY() - start), expected, 0.1f) << ticks << " ticks";
+        EXPECT_TRUE(flock().getFlyingTookan()->isFiring);
 
-    hold({}, 0.2f);
-    const Vec2 rest = flock().getPosition();
-    hold({}, 1);
-    EXPECT_TRUE(isNear(flock().getPosition(), rest, 2));
+        const Vec2 rest = flock().getPosition();
+        hold({}, 0.5f);
+        EXPECT_TRUE(isNear(flock().getPosition(), rest, 0.1f)) << ticks << " ticks";
+    }
     EXPECT_FALSE(flock().getFlyingTookan()->isFiring);
     EXPECT_EQ(director().getTimeScale(), 1);
 
@@ -85,7 +97,7 @@ TEST_F(KeyControlsTest, EveryLessonCanBeFinishedWithKeysAndClicks) {
             if (asked.kind == Request::tap)
                 tap(asked.place);
             if (asked.kind == Request::flyTo)
-                hold({.direction = asked.place - flock().getPosition()}, 0.05f);
+                hold({.direction = keysToward(asked.place - flock().getPosition())}, 0.1f);
             else
                 hold({.fires = asked.kind == Request::shoot,
                       .lifts = asked.kind == Request::liftFinger || asked.kind == Request::putFingerBack},
