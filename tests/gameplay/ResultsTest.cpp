@@ -87,7 +87,8 @@ TEST_F(ResultsTest, ARecordOfAStarThatTheGameDoesNotKnowLetsTheStarBeWon) {
     restartWithStored({{"levelStarStat-10-0", "7"}, {"levelStarStat-10-1", "-1"}, {"levelStarStat-10-2", "1"}});
     winWith(160);
     EXPECT_EQ(storedStars(plainLevel), (std::vector{2, 2, 1}));
-    EXPECT_EQ(stored("stars"), 2);
+    // The one star that was known is counted on load, and the two won again on top of it.
+    EXPECT_EQ(stored("stars"), 3);
 }
 
 TEST_F(ResultsTest, CoinsStopAtTheMostABalanceCanHoldAndTheMapShowsThem) {

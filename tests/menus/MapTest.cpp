@@ -260,7 +260,10 @@ TEST_F(MapTest, AZoneOrItsStateThatTheMapDoesNotKnowCountsAsTheFirst) {
     ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->getZone(), e_meadowZone);
 
-    saved().stars.store(35);
+    // The stars counter is counted again from the star records on load: twelve levels of three open the jungle.
+    for (int level = 0; level < 12; ++level)
+        for (SaveSlot<int>& star : saved().levelStarStat[level])
+            star.store(e_starShown);
     saved().zoneUnlockStat[e_memoryZone].store(e_zoneOpen);
     restartWithStored({{"zoneUnlockStat0", "99"}, {"zoneUnlockStat1", "-1"}});
     openMap();
