@@ -108,13 +108,21 @@ std::optional<std::string> SQLManager::findDamage() {
 
 void SQLManager::setAside(const std::string& damage) {
     disconnect();
+    // A file that no one may write to is kept as the player left it, whoever runs the game.
+    std::error_code unseen;
+    constexpr auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((fs::status(databasePath, unseen).permissions() & writable) == fs::perms::none) {
+        hasReportedFailure = true;
+        logError("The save {} is damaged ({}) and cannot be set aside (it is read-only); progress is not being saved",
+                 databasePath, damage);
+        return;
+    }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     std::array<char, 32> stamp{};
     std::strftime(stamp.data(), stamp.size(), "%Y-%m-%dT%H%M%S", &local);
     std::string aside = databasePath + ".damaged-" + stamp.data();
-    std::error_code unseen;
     for (int copy = 2; fs::exists(aside, unseen) || fs::exists(aside + "-journal", unseen); ++copy)
         aside = databasePath + ".damaged-" + stamp.data() + "-" + std::to_string(copy);
 
@@ -211,7 +219,7 @@ int SQLManager::writeRow(const std::string& key, const std::string& text, bool r
 }
 
 int SQLManager::write(const char* statement, std::initializer_list<std::string_view> parameters) {
-    if (!beginWriting())
+    if (hasFailedToWrite || !beginWriting())
         return SQLITE_ABORT;
     const int result = change(statement, parameters);
     if (result != SQLITE_OK && isWriting)
@@ -232,8 +240,12 @@ std::optional<std::string> SQLManager::query(const char* statement,
 
 int SQLManager::change(const char* statement, std::initializer_list<std::string_view> parameters) {
     const int result = execute(statement, parameters).code;
-    if (result != SQLITE_OK && database)
+    if (result != SQLITE_OK && database) {
+        // What the game holds has moved on from the file: a later save landing without the lost one would split
+        // an action, so nothing more is written.
+        hasFailedToWrite = true;
         reportFailure("We cannot write to the database", result);
+    }
     return result;
 }
 

@@ -21,6 +21,7 @@ class EventListener;
 /// Everything saved within one frame of the director reaches the file at once at the frame's end, so that an action
 /// that changes several rows is kept whole or not at all. A damaged file is set aside and a new one started in its
 /// place; a file that cannot be read for any other reason is never written to, and the game runs on its defaults.
+/// Once a write or a commit has failed, nothing more is written until the next start.
 class SQLManager {
 public:
     static constexpr int currentVersion = 4;
@@ -115,6 +116,8 @@ private:
     std::string databaseFileName = "MyDatabase.db3";
     std::string databasePath;
     bool hasReportedFailure = false;
+    /// A write or a commit has failed: the file keeps what it held then, and no later save reaches it.
+    bool hasFailedToWrite = false;
 
     /// Open scopes, the frame's included.
     int scopeDepth = 0;

@@ -142,9 +142,12 @@ TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndANewOneStarted) {
     struct Case {
         const char* name;
         std::function<std::string()> damage;
+        fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
     };
     const Case cases[] = {
         {"no database", [] { return std::string("Dear diary, this is not a database."); }},
+        // Even where the folder lets it be moved, a read-only file stays where it is.
+        {"read-only", [] { return std::string("Dear diary, this is not a database."); }, fs::perms::owner_read},
         {"a page overwritten",
          [&] {
              std::string bytes = savedBytes();
@@ -158,11 +161,12 @@ TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndANewOneStarted) {
              return readBytes(file);
          }},
     };
-    for (const auto& [name, damage] : cases) {
+    for (const auto& [name, damage, mode] : cases) {
         fs::remove_all(temporaryFolder);
         fs::create_directories(temporaryFolder);
         const std::string bytes = damage();
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        fs::permissions(file, mode);
         // A journal beside the damaged file must not be played into the new one.
         std::ofstream(file.string() + "-journal", std::ios::binary) << std::string(pageSize, '\x5a');
 
@@ -177,6 +181,12 @@ TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndANewOneStarted) {
             if (const std::string aside = entry.path().filename().string();
                 aside.starts_with("MyDatabase.db3.damaged-") && !aside.ends_with("-journal"))
                 asides.push_back(entry.path());
+        if ((mode & fs::perms::owner_write) == fs::perms::none) {
+            EXPECT_THAT(asides, testing::IsEmpty()) << name;
+            EXPECT_TRUE(readBytes(file) == bytes) << name;
+            EXPECT_THAT(log.complaints, ElementsAre(HasSubstr(file.string()))) << name;
+            continue;
+        }
         ASSERT_EQ(asides.size(), 1u) << name;
         EXPECT_TRUE(readBytes(asides[0]) == bytes) << name << ": the damaged file is kept untouched";
         EXPECT_FALSE(fs::exists(file.string() + "-journal")) << name;
@@ -229,6 +239,30 @@ TEST_F(SQLManagerTest, AFullDiskLosesNothingThatWasSaved) {
     EXPECT_EQ(startOnFullDisk(), 0);
     LoadedSave().saveCoins(77);
     EXPECT_EQ(startOnFullDisk(), 77);
+}
+
+TEST_F(SQLManagerTest, AfterAFailedWriteNothingMoreIsSaved) {
+    LoadedSave save;
+    runSql(file, "CREATE TRIGGER refused BEFORE UPDATE ON Master WHEN new._id = 'stars' "
+                 "BEGIN SELECT RAISE(ABORT, 'no room'); END;");
+    const LogCapture log;
+    director().post([&] {
+        save.saveCoins(5);
+        save.data.stars.value = 3;
+        save.database.save(save.data.stars);
+    });
+    tick();
+    director().post([&] { save.saveCoins(6); });
+    tick();
+    save.saveCoins(7);
+
+    const Rows rows = readRows(file);
+    EXPECT_EQ(rows.at("coins"), "0") << "the coins of the failed frame, and those of every later save, stay out";
+    EXPECT_EQ(rows.at("stars"), "0");
+    EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("not being saved"))));
+    // Another copy of the game can still take the file: no transaction was left open on it.
+    runSql(file, "BEGIN IMMEDIATE; UPDATE Master SET _value = '9' WHERE _id = 'coins'; COMMIT;");
+    EXPECT_EQ(readRows(file).at("coins"), "9");
 }
 
 /// Lets a process start and save ever more coins, and kills it after `life`. Gives the last coins it had saved.
