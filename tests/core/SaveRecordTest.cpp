@@ -232,6 +232,21 @@ TEST_F(SaveRecordTest, EveryValueOutOfRangeIsBroughtIntoItAndTheFileKeepsWhatItH
     EXPECT_EQ(saved().magnetNumber, 0);
 }
 
+TEST_F(SaveRecordTest, ABirdStillLockedStaysLockedAndAStrayLockedLevelIsBroughtIntoRange) {
+    restartWithStored({{"parsiaStat1", "-1"},
+                       {"parsiaStat2", "-1"},
+                       {"parsiaStat3", "-1"},
+                       {"nokBalaStat1", "-1"},
+                       {"nokBalaStat2", "5"},
+                       {"nokBalaStat3", "-1"}});
+    for (const SaveSlot<int>& level : saved().parsiaStat)
+        EXPECT_EQ(level, lockedStatLevel) << level.key;
+    EXPECT_EQ(saved().nokBalaStat[0], 0);
+    EXPECT_EQ(saved().nokBalaStat[1], 5);
+    EXPECT_EQ(saved().nokBalaStat[2], 0);
+    EXPECT_EQ(readRows(saveFile())["nokBalaStat1"], "-1");
+}
+
 TEST_F(SaveRecordTest, AChosenLanguageHoldsFromTheVeryFirstStartAndIsKept) {
     stopGame();
     std::filesystem::remove(saveFile());
