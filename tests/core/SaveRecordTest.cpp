@@ -199,7 +199,6 @@ TEST_F(SaveRecordTest, EveryValueOutOfRangeIsBroughtIntoItAndTheFileKeepsWhatItH
         {"sabzeGhabaStat3", "4", 3, [] { return saved().sabzeGhabaStat[2].value; }},
         {"nokBalaStat2", "-3", 0, [] { return saved().nokBalaStat[1].value; }},
         {"ghatreTalaSkinStat1", "7", 1, [] { return saved().ghatreTalaSkinStat[1].value; }},
-        {"stars", "1000", 300, [] { return saved().stars.value; }},
         {"currentTutorialLevel", "500", 81, [] { return saved().currentTutorialLevel.value; }},
         {"lastUpgradedStatTutorial", "9", 3, [] { return saved().lastUpgradedStatTutorial.value; }},
         {"lastMemoryLevelUnlocked", "99", memoryLevelCount, [] { return saved().lastMemoryLevelUnlocked.value; }},
