@@ -260,6 +260,9 @@ TEST_F(MapTest, AZoneOrItsStateThatTheMapDoesNotKnowCountsAsTheFirst) {
     ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->getZone(), e_meadowZone);
 
+    // The stars are counted from the levels' records when the game starts.
+    for (int star = 0; star < 35; ++star)
+        saved().levelStarStat[star / starsPerLevel][star % starsPerLevel].store(e_starShown);
     saved().stars.store(35);
     saved().zoneUnlockStat[e_memoryZone].store(e_zoneOpen);
     restartWithStored({{"zoneUnlockStat0", "99"}, {"zoneUnlockStat1", "-1"}});
