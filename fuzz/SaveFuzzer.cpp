@@ -6,6 +6,7 @@
 #include "core/SaveData.h"
 #include "engine/files/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -48,9 +49,14 @@ void expectKnownIndicesAndStates(SaveData& save) {
 
 /// The levels of progress, which the screens compare and count on from.
 void expectProgressWithinTheGame(SaveData& save) {
-    for (const char* bird : birds)
+    for (const char* bird : birds) {
+        // A bird still to be unlocked holds the locked level in every stat.
+        const SaveData::Stats& stats = save.statsOf(bird);
+        if (std::ranges::all_of(stats, [](const SaveSlot<int>& level) { return level.value == lockedStatLevel; }))
+            continue;
         for (int stat = 0; stat < statsPerTookan; ++stat)
-            expectWithin(save.statsOf(bird)[stat], 0, lastStatLevels[stat]);
+            expectWithin(stats[stat], 0, lastStatLevels[stat]);
+    }
     expectWithin(save.currentTutorialLevel, 0, std::accumulate(levelsPerZone.begin(), levelsPerZone.end(), 0));
     expectWithin(save.lastUpgradedStatTutorial, 0, statsPerTookan);
     expectWithin(save.lastMemoryLevelUnlocked, 0, memoryLevelCount);

@@ -12,6 +12,8 @@ inline constexpr int statsPerTookan = 3;
 inline constexpr int skinsPerTookan = 2;
 /// The highest upgrade level of each of a bird's stats.
 inline constexpr std::array<int, statsPerTookan> lastStatLevels{20, 20, 3};
+/// A bird whose every stat stands at this level is locked.
+inline constexpr int lockedStatLevel = -1;
 /// The levels of each zone, in play order. The memory game's zone has none: its levels are counted apart.
 inline constexpr std::array<int, zoneCount> levelsPerZone{20, 20, 20, 20, 0, 1};
 /// The levels of the memory game, numbered from 0.

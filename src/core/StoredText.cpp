@@ -5,19 +5,27 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace torvane {
 
 namespace {
 
+enum class Overflow { fails, takesNearerEnd };
+
 template <class Number>
-bool readLeadingNumber(std::string_view text, Number& value) {
+bool readLeadingNumber(std::string_view text, Number& value, Overflow overflow = Overflow::fails) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
     if (text.starts_with('+'))
         text.remove_prefix(1);
 
     Number number{};
-    if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc{} || !std::isfinite(number))
+    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), number).ec;
+    if (error == std::errc::result_out_of_range && overflow == Overflow::takesNearerEnd) {
+        value = text.starts_with('-') ? std::numeric_limits<Number>::lowest() : std::numeric_limits<Number>::max();
+        return true;
+    }
+    if (error != std::errc{} || !std::isfinite(number))
         return false;
     value = number;
     return true;
@@ -51,7 +59,8 @@ bool fromStoredText(const std::string& text, std::string& value) {
 }
 
 bool fromStoredText(const std::string& text, int& value) {
-    return readLeadingNumber(text, value);
+    // A whole number beyond an int's range is read as the nearer end; the save's ranges take it from there.
+    return readLeadingNumber(text, value, Overflow::takesNearerEnd);
 }
 
 bool fromStoredText(const std::string& text, bool& value) {

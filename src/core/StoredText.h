@@ -12,7 +12,8 @@ std::string toStoredText(bool value);
 std::string toStoredText(float value);
 std::string toStoredText(std::int64_t value);
 
-/// Reads the value that `text` begins with. Without one, `value` is left alone and the answer is false.
+/// Reads the value that `text` begins with. Without one, `value` is left alone and the answer is false. A whole
+/// number beyond the range of an int is read as the nearer end of that range.
 bool fromStoredText(const std::string& text, std::string& value);
 bool fromStoredText(const std::string& text, int& value);
 bool fromStoredText(const std::string& text, bool& value);

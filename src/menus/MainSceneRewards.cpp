@@ -90,7 +90,9 @@ void MainScene::offerDailyReward() {
 }
 
 void MainScene::addDailyRewardMessage(int day) {
-    saved().lastDayOfDailyReward.store(day);
+    // Marked at once so that the panel shows once a day, but saved only with the first prize: a crash before it leaves
+    // the day to be played again.
+    saved().lastDayOfDailyReward.value = day;
     const int swallower = addPanelSwallower();
     RewardMessage* reward = addChild(RewardMessage::create(day));
     reward->swallowerIndex = swallower;

@@ -111,10 +111,11 @@ void RewardButton::flip() {
 
 void RewardButton::updateGameValues() const {
     (saved().*prizes[rewardType].record).add(amount);
-    if (rewardType != e_rewardCoins)
-        return;
-    saved().dailyRewardCoins.add(amount);
-    if (MainScene* map = MainScene::running())
+    if (rewardType == e_rewardCoins)
+        saved().dailyRewardCoins.add(amount);
+    // The day is used up in the same write as its prize.
+    saved().lastDayOfDailyReward.save();
+    if (MainScene* map = MainScene::running(); map && rewardType == e_rewardCoins)
         map->getResourceNode()->updateValues(true, false);
 }
 

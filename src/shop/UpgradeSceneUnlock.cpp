@@ -19,7 +19,6 @@ namespace torvane {
 namespace {
 
 constexpr int unlockPrice = 0;
-constexpr int lockedLevel = -1;
 constexpr Vec2 leftMiddle{0, 0.5f};
 constexpr Vec2 questionPosition{0, 50};
 
@@ -75,7 +74,7 @@ MessageNode* makeShortfallMessage() {
 } // namespace
 
 bool UpgradeScene::isTookanLocked(const std::string& birdName) const {
-    return std::ranges::count(tookanStatData.at(birdName), lockedLevel) == statsPerTookan;
+    return std::ranges::count(tookanStatData.at(birdName), lockedStatLevel) == statsPerTookan;
 }
 
 Button* UpgradeScene::makeUnlockButton() {

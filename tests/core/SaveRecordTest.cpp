@@ -190,6 +190,11 @@ TEST_F(SaveRecordTest, EveryValueOutOfRangeIsBroughtIntoItAndTheFileKeepsWhatItH
         {"magnetNumber", "-1", 0, [] { return saved().magnetNumber.value; }},
         {"feather", "-2", 0, [] { return saved().feather.value; }},
         {"totalNumberOfLoses", "-1", 0, [] { return saved().totalNumberOfLoses.value; }},
+        {"coins", "3000000000", most, [] { return saved().coins.value; }},
+        {"enemyCoins", " +99999999999999999999x", most, [] { return saved().enemyCoins.value; }},
+        {"feather", "-3000000000", 0, [] { return saved().feather.value; }},
+        {"lastWonLevelZone1", "-99999999999", -1, [] { return saved().lastWonLevelZone[1].value; }},
+        {"parsiaStat2", "3000000000", 20, [] { return saved().parsiaStat[1].value; }},
         {"parsiaStat1", "99", 20, [] { return saved().parsiaStat[0].value; }},
         {"sabzeGhabaStat3", "4", 3, [] { return saved().sabzeGhabaStat[2].value; }},
         {"nokBalaStat2", "-3", 0, [] { return saved().nokBalaStat[1].value; }},
@@ -229,6 +234,21 @@ TEST_F(SaveRecordTest, EveryValueOutOfRangeIsBroughtIntoItAndTheFileKeepsWhatItH
     runSql(saveFile(), "UPDATE Master SET _value = '-3' WHERE _id = 'magnetNumber'");
     game().loadPowerupNumbers();
     EXPECT_EQ(saved().magnetNumber, 0);
+}
+
+TEST_F(SaveRecordTest, ABirdStillLockedStaysLockedAndAStrayLockedLevelIsBroughtIntoRange) {
+    restartWithStored({{"parsiaStat1", "-1"},
+                       {"parsiaStat2", "-1"},
+                       {"parsiaStat3", "-1"},
+                       {"nokBalaStat1", "-1"},
+                       {"nokBalaStat2", "5"},
+                       {"nokBalaStat3", "-1"}});
+    for (const SaveSlot<int>& level : saved().parsiaStat)
+        EXPECT_EQ(level, lockedStatLevel) << level.key;
+    EXPECT_EQ(saved().nokBalaStat[0], 0);
+    EXPECT_EQ(saved().nokBalaStat[1], 5);
+    EXPECT_EQ(saved().nokBalaStat[2], 0);
+    EXPECT_EQ(readRows(saveFile())["nokBalaStat1"], "-1");
 }
 
 TEST_F(SaveRecordTest, AChosenLanguageHoldsFromTheVeryFirstStartAndIsKept) {

@@ -6,6 +6,7 @@
 #include "menus/RewardButton.h"
 #include "menus/RewardMessage.h"
 #include "menus/VideoMessage.h"
+#include "support/SaveFile.h"
 #include "ui_kit/MessageNode.h"
 #include "ui_kit/ResourceNode.h"
 
@@ -88,11 +89,41 @@ TEST_F(RewardsTest, ItComesOnceADayFromTheTenthWinOn) {
     saved().totalNumberOfUniqueWins.store(9);
     openMap();
     EXPECT_EQ(panel<RewardMessage>(), nullptr);
-    EXPECT_NE(openDailyReward(), nullptr);
+    RewardMessage* reward = openDailyReward();
+    ASSERT_NE(reward, nullptr);
+    collect(reward);
     now += secondsPerDay - 1;
     restartGame();
     EXPECT_EQ(openDailyReward(), nullptr);
     now += 1;
+    EXPECT_NE(openDailyReward(), nullptr);
+}
+
+TEST_F(RewardsTest, TheDayIsUsedUpInTheSameWriteAsItsFirstPrize) {
+    constexpr const char* prizeKeys[] = {"coins",        "superTookanNumber", "slowMotionNumber", "invulnerableNumber",
+                                         "magnetNumber", "doubleCoinNumber"};
+    RewardMessage* reward = openDailyReward();
+    ASSERT_NE(reward, nullptr);
+    const RewardButton* card = reward->getCards()[0];
+    const Rows before = readRows(saveFile());
+    tap(card);
+    run(5);
+    EXPECT_EQ(readRows(saveFile()), before);
+
+    run(1);
+    Rows after = readRows(saveFile());
+    EXPECT_EQ(after["lastDayOfDailyReward"], std::to_string(saved().lastDayOfDailyReward.value));
+    EXPECT_NE(after["lastDayOfDailyReward"], before.at("lastDayOfDailyReward"));
+    const std::string prizeKey = prizeKeys[card->getRewardType()];
+    EXPECT_EQ(after[prizeKey], std::to_string(std::stoi(before.at(prizeKey)) + card->getAmount()));
+
+    // Ended before its first prize, the day is still to be played.
+    now += secondsPerDay;
+    reward = openDailyReward();
+    ASSERT_NE(reward, nullptr);
+    tap(reward->getCards()[0]);
+    run(5);
+    restartGame();
     EXPECT_NE(openDailyReward(), nullptr);
 }
 

@@ -139,6 +139,8 @@ TEST_F(Upgrades, AFingerOnAWayOutLocksTheRestUntilItSlidesOff) {
 
 TEST_F(Upgrades, ALockedBirdSellsNothingUntilItsUnlockIsConfirmed) {
     storeLevels("parsia", {-1, -1, -1});
+    // The lock is read back from the file.
+    restartGame();
     visit(5000);
     EXPECT_FALSE(screen().getUpgradeButton(1)->isEnabled());
     const Vec2 padlock = rosterSpot - Vec2{0, 100};
