@@ -69,6 +69,14 @@ std::array<std::uint8_t, 4> premultiplied(const ColorF& color, Blend blend) {
 /// draw calls than they save.
 constexpr float leastOpaqueShare = 1.0f / 40;
 
+/// A close-up tile this far outside the screen, as a share of its size, is not even asked for: the others are, as they
+/// may come into view.
+constexpr float closeUpReach = 0.25f;
+/// A picture shown this little larger than its art set makes it is still drawn from that.
+constexpr float closeUpSlack = 1.01f;
+/// When the detail wanted is this share of a close-up level's, the next level is read ahead.
+constexpr float closeUpForesight = 0.8f;
+
 /// A rectangle of texture pixels whose positions are those pixels too, counter-clockwise from the lower left.
 Polygon inPixels(const Rect& pixels) {
     const std::array<Vec2, 4> points{
@@ -106,6 +114,12 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
     if (!picture.texture || picture.size.width <= 0 || picture.size.height <= 0)
         return;
     const Vec2 stretch{box.width / picture.size.width, box.height / picture.size.height};
+    if (const auto [level, next] = closerLevels(picture, stretch); level) {
+        if (next)
+            drawCloseUp(*next, box, stretch, window, true);
+        drawCloseUp(*level, box, stretch, window, false);
+        return;
+    }
     const Rect& trimmed = picture.trimmed;
     const Rect shown{box.x + trimmed.x * stretch.x, box.y + trimmed.y * stretch.y, trimmed.width * stretch.x,
                      trimmed.height * stretch.y};
@@ -152,6 +166,60 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
         for (std::size_t other = 0; side >= 2 && other < 2; ++other)
             part.cut(blendedSides[other][1], blendedSides[other][0]);
         draw(part, false);
+    }
+}
+
+std::pair<const CloseUp::Level*, const CloseUp::Level*> Canvas::closerLevels(const SpriteFrame& picture,
+                                                                             Vec2 stretch) const {
+    // The art set is made for the screen at the design size: a picture is as sharp as the art set makes it while it
+    // is shown no larger than that, and, on a screen that outgrows the art set, no larger than a pixel to a pixel.
+    const float ownDetail = pictures::contentScale();
+    const float scale =
+        std::sqrt(std::abs((transform.a * transform.d - transform.b * transform.c) * stretch.x * stretch.y));
+    const float wanted = scale * std::min(list->getPixelsPerUnit(), ownDetail);
+    if (!(wanted > ownDetail * closeUpSlack))
+        return {};
+    const CloseUp* closeUp = pictures::closeUp(picture.name);
+    if (!closeUp || closeUp->levels.empty())
+        return {};
+    const auto& levels = closeUp->levels;
+    auto chosen =
+        std::ranges::find_if(levels, [wanted](const CloseUp::Level& level) { return level.detail >= wanted; });
+    if (chosen == levels.end())
+        --chosen;
+    if (chosen->detail <= ownDetail)
+        return {};
+    const auto next = chosen + 1;
+    const bool soon = next != levels.end() && wanted > closeUpForesight * chosen->detail;
+    return {&*chosen, soon ? &*next : nullptr};
+}
+
+void Canvas::drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stretch, std::span<const Vec2> window,
+                         bool onlyAskFor) const {
+    const Rect screen{{}, list->getVisibleSize()};
+    const bool mayBeOpaque = blend == Blend::normal && !shader && color.a >= 1;
+    for (const CloseUp::Tile& tile : level.tiles) {
+        const Rect shown{box.x + tile.area.x * stretch.x, box.y + tile.area.y * stretch.y, tile.area.width * stretch.x,
+                         tile.area.height * stretch.y};
+        const Rect bounds = transform.apply(shown);
+        const Vec2 reach{bounds.width * closeUpReach, bounds.height * closeUpReach};
+        const Rect near{bounds.origin() - reach, {bounds.width + 2 * reach.x, bounds.height + 2 * reach.y}};
+        if (!near.intersects(screen))
+            continue;
+        const Texture& texture = pictures::texture(tile.path);
+        if (onlyAskFor) {
+            if (bounds.intersects(screen))
+                list->prefetch(texture);
+            continue;
+        }
+        const Rect& pixels = tile.pixels;
+        Polygon shape = inPixels(pixels);
+        for (TexturedPoint& corner : shape.corners())
+            corner.position = {shown.x + (corner.pixel.x - pixels.x) / pixels.width * shown.width,
+                               shown.y + (pixels.maxY() - corner.pixel.y) / pixels.height * shown.height};
+        for (std::size_t i = 0; i < window.size(); ++i)
+            shape.cut(window[i], window[(i + 1) % window.size()]);
+        drawShape(texture, shape.corners(), tile.opaque && mayBeOpaque);
     }
 }
 

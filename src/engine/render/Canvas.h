@@ -2,15 +2,16 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/Pictures.h"
 
 #include <span>
+#include <utility>
 
 namespace torvane {
 
 class DrawList;
 class Shader;
 class Texture;
-struct SpriteFrame;
 
 enum class Blend { normal, additive };
 
@@ -46,6 +47,13 @@ struct Canvas {
     void fill(const Rect& box) const;
 
 private:
+    /// The level of the picture's close-up that shows it at least as sharply as the art set shows it at its own size,
+    /// or null when the art set is sharp enough; and the next level, when a zoom may soon need it.
+    std::pair<const CloseUp::Level*, const CloseUp::Level*> closerLevels(const SpriteFrame& picture,
+                                                                         Vec2 stretch) const;
+    /// Draws the tiles on screen, or only asks for them to be ready soon.
+    void drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stretch, std::span<const Vec2> window,
+                     bool onlyAskFor) const;
     void drawShape(const Texture& texture, std::span<const TexturedPoint> corners, bool opaque) const;
 };
 

@@ -127,7 +127,7 @@ Vec2 Window::shareToWorld(Vec2 share) const {
 }
 
 int Window::draw() {
-    list.reset(visibleSize());
+    list.reset(visibleSize(), viewport().width / visibleSize().width);
     director().draw(list);
     renderer->render(list, viewport());
     return static_cast<int>(list.getBatches().size());

@@ -117,6 +117,34 @@ class PictureTest(BuilderTest):
         for frame, _ in frames:
             self.assertAlmostEqual(frame["width"], 200, delta=8)
 
+    def test_a_closeup_is_tiled_with_borders_that_join_and_only_where_it_is_seen_up_close(self):
+        files = self.draw(
+            """<picture name="band" box="0 -100 1200 200" closeup="2" near="0 -100 400 100|1100 0 100 100">
+            <rect box="-10 -110 1220 220" fill="across red>blue"/></picture>
+            <picture name="spot" size="600 600" closeup="1"><circle r="40" at="-250 -250" fill="red/.5"/></picture>"""
+        )
+        listed = plistlib.loads(files["closeup/band/closeup.plist"])
+        self.assertEqual((listed["width"], listed["height"]), (1200, 200))
+        self.assertEqual([round(each["detail"], 3) for each in listed["levels"]], [1, 1.414, 2])
+        # At twice the detail: 2400 x 400 pixels, in columns of 510, of which the parts seen up close touch three.
+        finest = {(each["x"], each["y"]): each for each in listed["levels"][-1]["tiles"]}
+        self.assertEqual(sorted(finest), [(0, 0), (510, 0), (2040, 0)])
+        self.assertEqual((finest[(2040, 0)]["width"], finest[(2040, 0)]["height"]), (360, 400))
+        spot = plistlib.loads(files["closeup/spot/closeup.plist"])["levels"]
+        self.assertEqual([(each["x"], each["y"], "opaque" in each) for each in spot[0]["tiles"]], [(0, 0, False)])
+
+        def tile(x):
+            image = Image.open(io.BytesIO(files[f"closeup/band/{finest[(x, 0)]['file']}"]))
+            self.assertEqual(image.size, (finest[(x, 0)]["width"] + 2, finest[(x, 0)]["height"] + 2))
+            return image
+
+        left, right = tile(0), tile(510)
+        for y in range(1, 200):
+            for column, other in ((511, 1), (510, 0)):
+                steps = [abs(a - b) for a, b in zip(left.getpixel((column, y)), right.getpixel((other, y)))]
+                self.assertLessEqual(max(steps), 1, (column, y))
+        self.assertTrue(finest[(0, 0)]["opaque"])
+
     def test_broken_sources_name_the_file_and_the_reason(self):
         picture = '<picture name="a" size="9" body="a">{}</picture>'.format
         for text, reason in (

@@ -1,5 +1,6 @@
 """Writes atlases, loose pictures and shape files."""
 
+import math
 import plistlib
 
 from . import catalogue, coverage, packing, raster
@@ -33,6 +34,61 @@ def loose_files(picture):
         image = raster.render(picture.svg, picture.box, size)
         files[f"{art_set}/{catalogue.LOOSE_FOLDER}/{picture.name}.png"] = raster.png(image)
     return files
+
+
+def closeup_files(picture):
+    """The picture again at more detail, for being seen up close: a level at each step of a square root of two, up to
+    `closeup` times the detail of the large art set, each cut into tiles so that only what is on screen is loaded.
+    Clear tiles are left out. Each tile has a border of its neighbours' pixels, so that filtering shows no seam."""
+    folder = f"{catalogue.CLOSEUP_FOLDER}/{picture.name}"
+    base = min(picture.soft, *picture.box[2:]) if picture.atlas else 1
+    files, levels = {}, []
+    for step in range(1 + round(2 * math.log2(max(picture.closeup, 1)))):
+        detail = 2 ** (step / 2)
+        units = base / detail
+        tiles = [_closeup_tile(picture, units, spot) for spot in _closeup_spots(picture, units)]
+        tiles = [each for each in tiles if each]
+        for index, (image, record) in enumerate(tiles):
+            record["file"] = f"{step}_{index}.png"  # beside the list
+            files[f"{folder}/{record['file']}"] = raster.png(image)
+        levels.append({"detail": detail, "unitsPerPixel": units, "tiles": [record for _, record in tiles]})
+    size = {"width": float(picture.box[2]), "height": float(picture.box[3])}
+    files[f"{folder}/closeup.plist"] = plistlib.dumps(size | {"levels": levels})
+    return files
+
+
+def _closeup_spots(picture, units):
+    """The corners, in pixels from the picture's upper left, of the tiles that show its parts seen up close."""
+    left, top, width, height = picture.box
+    across, down = (math.ceil(side / units - 1e-6) for side in (width, height))
+    step = catalogue.CLOSEUP_TILE
+    spots = set()
+    for near in picture.closeup_boxes or [picture.box]:
+        columns = range(
+            max(0, math.floor((near[0] - left) / units / step)),
+            min(math.ceil(across / step), math.ceil((near[0] + near[2] - left) / units / step)),
+        )
+        rows = range(
+            max(0, math.floor((near[1] - top) / units / step)),
+            min(math.ceil(down / step), math.ceil((near[1] + near[3] - top) / units / step)),
+        )
+        spots |= {(x * step, y * step) for x in columns for y in rows}
+    return sorted((x, y, min(step, across - x), min(step, down - y)) for x, y in spots)
+
+
+def _closeup_tile(picture, units, spot):
+    x, y, width, height = spot
+    left, top = picture.box[0] + (x - 1) * units, picture.box[1] + (y - 1) * units
+    box = (left, top, (width + 2) * units, (height + 2) * units)
+    image = raster.render(picture.svg, box, (width + 2, height + 2))
+    alpha = image.getchannel("A")
+    if not alpha.crop((1, 1, width + 1, height + 1)).getbbox():
+        return None
+    record = {"x": x, "y": y, "width": width, "height": height}
+    # The border counts too, since filtering reads it.
+    if alpha.getextrema()[0] == 255:
+        record["opaque"] = True
+    return image, record
 
 
 def shape_files(name, bodies):
