@@ -206,7 +206,8 @@ void Canvas::drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stre
         const Rect near{bounds.origin() - reach, {bounds.width + 2 * reach.x, bounds.height + 2 * reach.y}};
         if (!near.intersects(screen))
             continue;
-        const Texture& texture = pictures::texture(tile.path);
+        Texture& texture = pictures::texture(tile.path);
+        texture.passing = true;
         if (onlyAskFor) {
             if (bounds.intersects(screen))
                 list->prefetch(texture);

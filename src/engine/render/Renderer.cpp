@@ -16,6 +16,8 @@ namespace {
 /// Above this, the textures unseen for longest are dropped; they come back from their files when needed.
 constexpr std::size_t textureBudget = std::size_t{64} << 20;
 constexpr std::uint64_t framesBeforeIdle = 120;
+/// A passing texture is let go, whatever the budget, after this many frames unseen.
+constexpr std::uint64_t framesBeforePassingIdle = 30;
 
 enum Attribute : GLuint { position, texCoord, color };
 
@@ -267,6 +269,7 @@ void Renderer::uploadNewTextures(const DrawList& list) {
         glBindTexture(GL_TEXTURE_2D, upload.handle);
         uploadBound(*texture, levels);
         upload.bytes = static_cast<std::size_t>(texture->getWidth()) * texture->getHeight() * 4;
+        upload.passing = texture->passing;
         uploadedBytes += upload.bytes;
     }
 
@@ -288,14 +291,20 @@ void Renderer::bindTexture(const Texture& texture) {
 }
 
 void Renderer::evictIdleTextures() {
+    const auto drop = [this](auto entry) {
+        glDeleteTextures(1, &entry->second.handle);
+        uploadedBytes -= entry->second.bytes;
+        return uploads.erase(entry);
+    };
+    for (auto entry = uploads.begin(); entry != uploads.end();)
+        entry = entry->second.passing && frame - entry->second.lastUsed >= framesBeforePassingIdle ? drop(entry)
+                                                                                                   : std::next(entry);
     while (uploadedBytes > textureBudget) {
         const auto oldest =
             std::ranges::min_element(uploads, {}, [](const auto& entry) { return entry.second.lastUsed; });
         if (frame - oldest->second.lastUsed < framesBeforeIdle)
             return;
-        glDeleteTextures(1, &oldest->second.handle);
-        uploadedBytes -= oldest->second.bytes;
-        uploads.erase(oldest);
+        drop(oldest);
     }
 }
 

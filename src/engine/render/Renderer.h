@@ -50,6 +50,7 @@ private:
         unsigned handle = 0;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
+        bool passing = false;
     };
 
     void drawLayer(const DrawList& list, std::size_t layer);
