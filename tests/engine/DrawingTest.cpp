@@ -324,12 +324,13 @@ constexpr Color magenta{255, 0, 255};
 /// pixels. Each tile is a colour of its own, so that what is drawn shows which one it is.
 class CloseUpTest : public DrawingTest {
 protected:
-    CloseUpTest() {
+    /// The finest level may hold only the left half of the picture.
+    explicit CloseUpTest(int finestCover = 400) {
         files::setRoot(temporaryFolder.string());
         pictures::clear(); // of the pictures of other tests' folders
         pictures::setContentScale(1);
         std::filesystem::create_directories(temporaryFolder / "closeup/spot");
-        save("spot.png", 100, colors::white);
+        save("spot.png", 100, colors::white, 0);
         save("closeup/spot/2.png", 200, colors::green);
         const std::array<std::pair<const char*, Color>, 4> quarters{
             {{"tl", colors::red}, {"tr", colors::blue}, {"bl", colors::yellow}, {"br", magenta}}};
@@ -340,7 +341,7 @@ protected:
         }
         std::ofstream(temporaryFolder / "closeup/spot/closeup.plist")
             << "<plist><dict><key>width</key><real>100</real><key>height</key><real>100</real><key>levels</key><array>"
-            << level(2, tile("2.png", 0, 0)) << level(4, tiles) << "</array></dict></plist>";
+            << level(2, tile("2.png", 0, 0), 200) << level(4, tiles, finestCover) << "</array></dict></plist>";
         spot = scene()->addChild(Sprite::create("spot.png"));
     }
 
@@ -362,26 +363,30 @@ protected:
     Sprite* spot = nullptr;
 
 private:
-    /// With a border of one pixel, as the tiles have.
-    void save(const std::string& name, int side, Color color) const {
-        Image image{side + 2, side + 2, {}};
+    /// With a border, as the tiles have one of a pixel.
+    void save(const std::string& name, int side, Color color, int border = 1) const {
+        Image image{side + 2 * border, side + 2 * border, {}};
         for (int i = 0; i < image.width * image.height; ++i)
             image.pixels.insert(image.pixels.end(), {color.r, color.g, color.b, 255});
         ASSERT_TRUE(image.save((temporaryFolder / name).string()));
     }
 
     static std::string tile(const std::string& file, int x, int y) {
-        return fmt::format("<dict><key>file</key><string>{}</string><key>x</key><integer>{}</integer><key>y</key>"
-                           "<integer>{}</integer><key>width</key><integer>200</integer><key>height</key>"
-                           "<integer>200</integer></dict>",
-                           file, x, y);
+        return fmt::format("<dict><key>file</key><string>{}</string>{}</dict>", file, fields(x, y, 200, 200));
     }
 
-    static std::string level(float detail, const std::string& tiles) {
+    static std::string level(float detail, const std::string& tiles, int coveredWidth) {
         return fmt::format(
-            "<dict><key>detail</key><real>{}</real><key>unitsPerPixel</key><real>{}</real><key>tiles</key>"
-            "<array>{}</array></dict>",
-            detail, 1 / detail, tiles);
+            "<dict><key>detail</key><real>{}</real><key>unitsPerPixel</key><real>{}</real><key>covers</key>"
+            "<array>{}</array><key>tiles</key><array>{}</array></dict>",
+            detail, 1 / detail, "<dict>" + fields(0, 0, coveredWidth, static_cast<int>(100 * detail)) + "</dict>",
+            tiles);
+    }
+
+    static std::string fields(int x, int y, int width, int height) {
+        return fmt::format("<key>x</key><integer>{}</integer><key>y</key><integer>{}</integer><key>width</key>"
+                           "<integer>{}</integer><key>height</key><integer>{}</integer>",
+                           x, y, width, height);
     }
 };
 
@@ -421,6 +426,20 @@ TEST_F(CloseUpTest, EachTileIsDrawnInItsPlace) {
     EXPECT_EQ(colorAt(image, {900, 400}), colors::yellow);
     EXPECT_EQ(colorAt(image, {1100, 400}), magenta);
     EXPECT_EQ(colorAt(image, {1200, 500}), colors::black);
+}
+
+class HalfCloseUpTest : public CloseUpTest {
+protected:
+    HalfCloseUpTest() : CloseUpTest(200) {}
+};
+
+TEST_F(HalfCloseUpTest, ALevelIsDrawnOnlyWhereItHoldsAllThatIsOnScreen) {
+    spot->setScale(3);
+    spot->setPosition(visibleSize().center());
+    EXPECT_THAT(drawn().first, testing::ElementsAre("2"));
+    // Only the left half is on screen.
+    spot->setPositionX(visibleSize().width + 20);
+    EXPECT_THAT(drawn().first, testing::UnorderedElementsAre("4tl", "4bl"));
 }
 
 TEST_F(DrawingTest, AMissingPictureIsEmptyAndCounted) {

@@ -74,6 +74,8 @@ constexpr float leastOpaqueShare = 1.0f / 40;
 constexpr float closeUpReach = 0.25f;
 /// A picture shown this little larger than its art set makes it is still drawn from that.
 constexpr float closeUpSlack = 1.01f;
+/// In design units, for the rounding of what a close-up level holds.
+constexpr float closeUpTolerance = 0.01f;
 /// When the detail wanted is this share of a close-up level's, the next level is read ahead.
 constexpr float closeUpForesight = 0.8f;
 
@@ -182,16 +184,38 @@ std::pair<const CloseUp::Level*, const CloseUp::Level*> Canvas::closerLevels(con
     const CloseUp* closeUp = pictures::closeUp(picture.name);
     if (!closeUp || closeUp->levels.empty())
         return {};
-    const auto& levels = closeUp->levels;
-    auto chosen =
-        std::ranges::find_if(levels, [wanted](const CloseUp::Level& level) { return level.detail >= wanted; });
-    if (chosen == levels.end())
-        --chosen;
-    if (chosen->detail <= ownDetail)
+    // What of the picture is on screen, in its own units.
+    const auto inverse = transform.inverse();
+    if (!inverse)
         return {};
-    const auto next = chosen + 1;
-    const bool soon = next != levels.end() && wanted > closeUpForesight * chosen->detail;
-    return {&*chosen, soon ? &*next : nullptr};
+    const Rect onScreen = inverse->apply(Rect{{}, list->getVisibleSize()});
+    const Vec2 low{std::max(std::min(onScreen.x / stretch.x, onScreen.maxX() / stretch.x), 0.0f),
+                   std::max(std::min(onScreen.y / stretch.y, onScreen.maxY() / stretch.y), 0.0f)};
+    const Vec2 high{std::min(std::max(onScreen.x / stretch.x, onScreen.maxX() / stretch.x), picture.size.width),
+                    std::min(std::max(onScreen.y / stretch.y, onScreen.maxY() / stretch.y), picture.size.height)};
+    const auto holds = [low, high](const CloseUp::Level& level) {
+        return std::ranges::any_of(level.covers, [&](const Rect& part) {
+            return part.x <= low.x + closeUpTolerance && part.y <= low.y + closeUpTolerance &&
+                   part.maxX() >= high.x - closeUpTolerance && part.maxY() >= high.y - closeUpTolerance;
+        });
+    };
+
+    const auto& levels = closeUp->levels;
+    const auto wantedLevel =
+        std::ranges::find_if(levels, [wanted](const CloseUp::Level& level) { return level.detail >= wanted; });
+    // The finest level, no finer than wanted, that holds all of the picture that is on screen.
+    for (auto chosen = wantedLevel == levels.end() ? levels.end() - 1 : wantedLevel;; --chosen) {
+        if (chosen->detail <= ownDetail)
+            return {};
+        if (holds(*chosen)) {
+            const auto next = chosen + 1;
+            const bool soon = next != levels.end() && wanted > closeUpForesight * chosen->detail &&
+                              chosen->detail >= wanted && holds(*next);
+            return {&*chosen, soon ? &*next : nullptr};
+        }
+        if (chosen == levels.begin())
+            return {};
+    }
 }
 
 void Canvas::drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stretch, std::span<const Vec2> window,

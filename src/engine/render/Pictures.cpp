@@ -131,13 +131,19 @@ std::unique_ptr<CloseUp> readCloseUp(std::string_view name) {
         CloseUp::Level& level = closeUp->levels.emplace_back();
         level.detail = entry["detail"].asFloat();
         const float units = entry["unitsPerPixel"].asFloat();
+        // From pixels, y down, to design units, y up.
+        const auto area = [&](const Value& box) {
+            const Rect pixels{box["x"].asFloat(), box["y"].asFloat(), box["width"].asFloat(), box["height"].asFloat()};
+            return std::pair{pixels, Rect{pixels.x * units, height - pixels.maxY() * units, pixels.width * units,
+                                          pixels.height * units}};
+        };
+        for (const Value& box : entry["covers"].asList())
+            level.covers.push_back(area(box).second);
         for (const Value& tile : entry["tiles"].asList()) {
-            const Rect pixels{tile["x"].asFloat(), tile["y"].asFloat(), tile["width"].asFloat(),
-                              tile["height"].asFloat()};
+            const auto [pixels, shown] = area(tile);
             level.tiles.push_back({.path = (path.parent_path() / tile["file"].asString()).string(),
                                    .pixels = {{1, 1}, pixels.size()},
-                                   .area = {pixels.x * units, height - pixels.maxY() * units, pixels.width * units,
-                                            pixels.height * units},
+                                   .area = shown,
                                    .opaque = tile.contains("opaque") && tile["opaque"].asBool()});
         }
     }

@@ -36,6 +36,8 @@ struct CloseUp {
     struct Level {
         /// Pixels for each pixel of the large art set.
         float detail = 1;
+        /// The parts of the picture that it holds, in design units; y is up. Elsewhere it has no tiles.
+        std::vector<Rect> covers;
         std::vector<Tile> tiles;
     };
     /// From the least detail to the most.

@@ -119,7 +119,7 @@ class PictureTest(BuilderTest):
 
     def test_a_closeup_is_tiled_with_borders_that_join_and_only_where_it_is_seen_up_close(self):
         files = self.draw(
-            """<picture name="band" box="0 -100 1200 200" closeup="2" near="0 -100 400 100|1100 0 100 100">
+            """<picture name="band" box="0 -100 1200 200" closeup="2" near="0 -100 400 100 2|1100 0 100 100 2">
             <rect box="-10 -110 1220 220" fill="across red>blue"/></picture>
             <picture name="spot" size="600 600" closeup="1"><circle r="40" at="-250 -250" fill="red/.5"/></picture>"""
         )
@@ -130,6 +130,9 @@ class PictureTest(BuilderTest):
         finest = {(each["x"], each["y"]): each for each in listed["levels"][-1]["tiles"]}
         self.assertEqual(sorted(finest), [(0, 0), (510, 0), (2040, 0)])
         self.assertEqual((finest[(2040, 0)]["width"], finest[(2040, 0)]["height"]), (360, 400))
+        covers = [[(box["x"], box["y"], box["width"], box["height"]) for box in each["covers"]] for each in listed["levels"]]
+        self.assertEqual(covers[0], [(0, 0, 1200, 200)])  # less detail: all of it
+        self.assertEqual(covers[-1], [(0, 0, 1020, 400), (2040, 0, 360, 400)])
         spot = plistlib.loads(files["closeup/spot/closeup.plist"])["levels"]
         self.assertEqual([(each["x"], each["y"], "opaque" in each) for each in spot[0]["tiles"]], [(0, 0, False)])
 

@@ -40,7 +40,7 @@ class Picture:
     fixtures: list = field(default_factory=list)
     series: str = ""
     closeup: float = 0  # the most detail it is shown with, in pixels per pixel of the large art set
-    closeup_boxes: tuple = ()  # the parts that are shown that large; all of it when empty
+    closeup_boxes: tuple = ()  # (x, y, width, height, detail): what is seen at that detail and up to twice it
 
 
 @dataclass
@@ -164,7 +164,7 @@ class _Reader:
                 picture.fixtures = [item for item in items if isinstance(item, Fixture)]
                 picture.closeup = float(settings.get("closeup", 0))
                 picture.closeup_boxes = tuple(
-                    tuple(geo.numbers(each, [4])) for each in settings.get("near", "").split("|") if each.strip()
+                    tuple(geo.numbers(each, [5])) for each in settings.get("near", "").split("|") if each.strip()
                 )
                 if picture.soft != 1 and not picture.atlas:
                     raise ValueError("only an atlas frame can be soft")
