@@ -390,18 +390,18 @@ private:
     }
 };
 
-TEST_F(CloseUpTest, TheLevelFollowsTheZoomAndTheNextIsReadAheadOfIt) {
+TEST_F(CloseUpTest, TheLevelFollowsTheZoom) {
     using testing::ElementsAre;
-    using testing::IsEmpty;
     using testing::UnorderedElementsAre;
     spot->setPosition(visibleSize().center());
     EXPECT_THAT(drawn().first, ElementsAre("spot"));
+    // A little larger, as a level shows some pictures, is still drawn from the art set.
     spot->setScale(1.5f);
-    EXPECT_THAT(drawn(), testing::Pair(ElementsAre("2"), IsEmpty()));
+    EXPECT_THAT(drawn().first, ElementsAre("spot"));
     spot->setScale(1.8f);
-    EXPECT_THAT(drawn(), testing::Pair(ElementsAre("2"), UnorderedElementsAre("4tl", "4tr", "4bl", "4br")));
+    EXPECT_THAT(drawn(), testing::Pair(ElementsAre("2"), testing::IsEmpty()));
     spot->setScale(3);
-    EXPECT_THAT(drawn(), testing::Pair(UnorderedElementsAre("4tl", "4tr", "4bl", "4br"), IsEmpty()));
+    EXPECT_THAT(drawn().first, UnorderedElementsAre("4tl", "4tr", "4bl", "4br"));
     // Past the most detail there is, and on a screen with fewer pixels than the art set, which needs no close-up.
     spot->setScale(-9, 9);
     EXPECT_THAT(drawn().first, UnorderedElementsAre("4tl", "4tr", "4bl", "4br"));

@@ -72,12 +72,11 @@ constexpr float leastOpaqueShare = 1.0f / 40;
 /// A close-up tile this far outside the screen, as a share of its size, is not even asked for: the others are, as they
 /// may come into view.
 constexpr float closeUpReach = 0.25f;
-/// A picture shown this little larger than its art set makes it is still drawn from that.
-constexpr float closeUpSlack = 1.01f;
+/// A picture shown up to this much larger than its art set makes it is still drawn from that, as a level shows some:
+/// close-ups are for the camera that comes close.
+constexpr float closeUpSlack = 1.6f;
 /// In design units, for the rounding of what a close-up level holds.
 constexpr float closeUpTolerance = 0.01f;
-/// When the detail wanted is this share of a close-up level's, the next level is read ahead.
-constexpr float closeUpForesight = 0.8f;
 
 /// A rectangle of texture pixels whose positions are those pixels too, counter-clockwise from the lower left.
 Polygon inPixels(const Rect& pixels) {
@@ -116,10 +115,8 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
     if (!picture.texture || picture.size.width <= 0 || picture.size.height <= 0)
         return;
     const Vec2 stretch{box.width / picture.size.width, box.height / picture.size.height};
-    if (const auto [level, next] = closerLevels(picture, stretch); level) {
-        if (next)
-            drawCloseUp(*next, box, stretch, window, true);
-        drawCloseUp(*level, box, stretch, window, false);
+    if (const CloseUp::Level* level = closerLevel(picture, stretch)) {
+        drawCloseUp(*level, box, stretch, window);
         return;
     }
     const Rect& trimmed = picture.trimmed;
@@ -171,8 +168,7 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
     }
 }
 
-std::pair<const CloseUp::Level*, const CloseUp::Level*> Canvas::closerLevels(const SpriteFrame& picture,
-                                                                             Vec2 stretch) const {
+const CloseUp::Level* Canvas::closerLevel(const SpriteFrame& picture, Vec2 stretch) const {
     // The art set is made for the screen at the design size: a picture is as sharp as the art set makes it while it
     // is shown no larger than that, and, on a screen that outgrows the art set, no larger than a pixel to a pixel.
     const float ownDetail = pictures::contentScale();
@@ -180,14 +176,14 @@ std::pair<const CloseUp::Level*, const CloseUp::Level*> Canvas::closerLevels(con
         std::sqrt(std::abs((transform.a * transform.d - transform.b * transform.c) * stretch.x * stretch.y));
     const float wanted = scale * std::min(list->getPixelsPerUnit(), ownDetail);
     if (!(wanted > ownDetail * closeUpSlack))
-        return {};
+        return nullptr;
     const CloseUp* closeUp = pictures::closeUp(picture.name);
     if (!closeUp || closeUp->levels.empty())
-        return {};
+        return nullptr;
     // What of the picture is on screen, in its own units.
     const auto inverse = transform.inverse();
     if (!inverse)
-        return {};
+        return nullptr;
     const Rect onScreen = inverse->apply(Rect{{}, list->getVisibleSize()});
     const Vec2 low{std::max(std::min(onScreen.x / stretch.x, onScreen.maxX() / stretch.x), 0.0f),
                    std::max(std::min(onScreen.y / stretch.y, onScreen.maxY() / stretch.y), 0.0f)};
@@ -206,20 +202,16 @@ std::pair<const CloseUp::Level*, const CloseUp::Level*> Canvas::closerLevels(con
     // The finest level, no finer than wanted, that holds all of the picture that is on screen.
     for (auto chosen = wantedLevel == levels.end() ? levels.end() - 1 : wantedLevel;; --chosen) {
         if (chosen->detail <= ownDetail)
-            return {};
-        if (holds(*chosen)) {
-            const auto next = chosen + 1;
-            const bool soon = next != levels.end() && wanted > closeUpForesight * chosen->detail &&
-                              chosen->detail >= wanted && holds(*next);
-            return {&*chosen, soon ? &*next : nullptr};
-        }
+            return nullptr;
+        if (holds(*chosen))
+            return &*chosen;
         if (chosen == levels.begin())
-            return {};
+            return nullptr;
     }
 }
 
-void Canvas::drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stretch, std::span<const Vec2> window,
-                         bool onlyAskFor) const {
+void Canvas::drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stretch,
+                         std::span<const Vec2> window) const {
     const Rect screen{{}, list->getVisibleSize()};
     const bool mayBeOpaque = blend == Blend::normal && !shader && color.a >= 1;
     for (const CloseUp::Tile& tile : level.tiles) {
@@ -232,11 +224,6 @@ void Canvas::drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stre
             continue;
         Texture& texture = pictures::texture(tile.path);
         texture.passing = true;
-        if (onlyAskFor) {
-            if (bounds.intersects(screen))
-                list->prefetch(texture);
-            continue;
-        }
         const Rect& pixels = tile.pixels;
         Polygon shape = inPixels(pixels);
         for (TexturedPoint& corner : shape.corners())

@@ -5,7 +5,6 @@
 #include "engine/render/Pictures.h"
 
 #include <span>
-#include <utility>
 
 namespace torvane {
 
@@ -47,13 +46,11 @@ struct Canvas {
     void fill(const Rect& box) const;
 
 private:
-    /// The level of the picture's close-up that shows it at least as sharply as the art set shows it at its own size,
-    /// or null when the art set is sharp enough; and the next level, when a zoom may soon need it.
-    std::pair<const CloseUp::Level*, const CloseUp::Level*> closerLevels(const SpriteFrame& picture,
-                                                                         Vec2 stretch) const;
-    /// Draws the tiles on screen, or only asks for them to be ready soon.
-    void drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stretch, std::span<const Vec2> window,
-                     bool onlyAskFor) const;
+    /// The finest level of the picture's close-up, no finer than needed to show it as sharply as its art set shows it
+    /// at its own size, that holds all of it that is on screen; or null when the art set is sharp enough.
+    const CloseUp::Level* closerLevel(const SpriteFrame& picture, Vec2 stretch) const;
+    /// Draws the tiles on screen; those near it are only asked for, as they may soon come into view.
+    void drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stretch, std::span<const Vec2> window) const;
     void drawShape(const Texture& texture, std::span<const TexturedPoint> corners, bool opaque) const;
 };
 

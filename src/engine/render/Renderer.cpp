@@ -6,8 +6,13 @@
 
 #include <GLES2/gl2.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <stdexcept>
 
 namespace torvane {
@@ -16,6 +21,8 @@ namespace {
 /// Above this, the textures unseen for longest are dropped; they come back from their files when needed.
 constexpr std::size_t textureBudget = std::size_t{64} << 20;
 constexpr std::uint64_t framesBeforeIdle = 120;
+/// Blocks of memory at least this large are mapped on their own.
+constexpr int largestKeptBlock = 1 << 20;
 /// A passing texture is let go, whatever the budget, after this many frames unseen.
 constexpr std::uint64_t framesBeforePassingIdle = 30;
 
@@ -114,6 +121,12 @@ GLint whole(float pixels) {
 } // namespace
 
 Renderer::Renderer() {
+#ifdef __GLIBC__
+    // Pictures are large and come and go: decoded, handed to the driver, and dropped when unseen. Left to itself, the
+    // allocator keeps such blocks after the first of them is freed, and the memory goes back only when the program
+    // ends. Mapped one by one, each goes back as soon as it is freed.
+    mallopt(M_MMAP_THRESHOLD, largestKeptBlock);
+#endif
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -133,8 +146,10 @@ Renderer::~Renderer() {
     }
 }
 
-void Renderer::render(const DrawList& list, const Rect& viewport) {
+void Renderer::render(const DrawList& list, const Rect& viewport, bool newScene) {
     ++frame;
+    if (newScene)
+        letGoOfAllBut(list);
     uploadNewTextures(list);
     // Every layer first, so that the screen's picture is drawn in one go.
     glClearColor(0, 0, 0, 0);
@@ -290,21 +305,39 @@ void Renderer::bindTexture(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, upload.handle);
 }
 
-void Renderer::evictIdleTextures() {
-    const auto drop = [this](auto entry) {
-        glDeleteTextures(1, &entry->second.handle);
-        uploadedBytes -= entry->second.bytes;
-        return uploads.erase(entry);
-    };
+void Renderer::letGoOfAllBut(const DrawList& list) {
+    std::set<std::uint64_t> shown;
+    for (const Batch& batch : list.getBatches())
+        if (batch.texture)
+            shown.insert(batch.texture->getId());
+    for (const Texture* texture : list.getPrefetched())
+        shown.insert(texture->getId());
     for (auto entry = uploads.begin(); entry != uploads.end();)
-        entry = entry->second.passing && frame - entry->second.lastUsed >= framesBeforePassingIdle ? drop(entry)
-                                                                                                   : std::next(entry);
+        entry = shown.contains(entry->first) ? std::next(entry) : letGo(entry);
+    // A read under way cannot be stopped.
+    std::erase_if(readings, [&shown](const auto& entry) {
+        return !shown.contains(entry.first) &&
+               entry.second.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
+Renderer::Uploads::iterator Renderer::letGo(Uploads::iterator upload) {
+    glDeleteTextures(1, &upload->second.handle);
+    uploadedBytes -= upload->second.bytes;
+    return uploads.erase(upload);
+}
+
+void Renderer::evictIdleTextures() {
+    for (auto entry = uploads.begin(); entry != uploads.end();) {
+        const bool gone = entry->second.passing && frame - entry->second.lastUsed >= framesBeforePassingIdle;
+        entry = gone ? letGo(entry) : std::next(entry);
+    }
     while (uploadedBytes > textureBudget) {
         const auto oldest =
             std::ranges::min_element(uploads, {}, [](const auto& entry) { return entry.second.lastUsed; });
         if (frame - oldest->second.lastUsed < framesBeforeIdle)
             return;
-        drop(oldest);
+        letGo(oldest);
     }
 }
 

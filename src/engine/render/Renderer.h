@@ -22,8 +22,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// `viewport` is in pixels from the lower left; the rest of the surface turns black.
-    void render(const DrawList& list, const Rect& viewport);
+    /// `viewport` is in pixels from the lower left; the rest of the surface turns black. The first picture of a new
+    /// scene lets go of every texture that it does not show, so that the scenes' pictures are never held together.
+    void render(const DrawList& list, const Rect& viewport, bool newScene = false);
     /// Waits until everything is drawn.
     void finish();
     Image readPixels(const Rect& viewport);
@@ -62,9 +63,13 @@ private:
     void readAhead(const Texture& texture);
     void bindTexture(const Texture& texture);
     void evictIdleTextures();
+    /// Lets go of every texture, and every reading no longer asked for, that the list does not show.
+    void letGoOfAllBut(const DrawList& list);
+    using Uploads = std::map<std::uint64_t, Upload>;
+    Uploads::iterator letGo(Uploads::iterator upload);
 
     std::map<std::string, Program> programs;
-    std::map<std::uint64_t, Upload> uploads;
+    Uploads uploads;
     std::map<std::uint64_t, Reading> readings;
     std::vector<Target> targets; // layer n draws into n - 1
     std::size_t uploadedBytes = 0;
