@@ -409,11 +409,11 @@ TEST_F(CloseUpTest, TheLevelFollowsTheZoom) {
     EXPECT_THAT(drawn(0.5f).first, ElementsAre("spot"));
 }
 
-TEST_F(CloseUpTest, OnlyTheTilesOnScreenAreDrawnAndOnlyThoseNearItAreAskedFor) {
+TEST_F(CloseUpTest, OnlyTheTilesOnScreenAreDrawnOrAskedFor) {
     // 800 units wide: the left half ends 50 short of the screen, and the lower half 200 below it.
     spot->setScale(8);
     spot->setPosition(-50, -200);
-    EXPECT_THAT(drawn(), testing::Pair(testing::ElementsAre("4tr"), testing::ElementsAre("4tl")));
+    EXPECT_THAT(drawn(), testing::Pair(testing::ElementsAre("4tr"), testing::IsEmpty()));
 }
 
 TEST_F(CloseUpTest, EachTileIsDrawnInItsPlace) {

@@ -69,9 +69,6 @@ std::array<std::uint8_t, 4> premultiplied(const ColorF& color, Blend blend) {
 /// draw calls than they save.
 constexpr float leastOpaqueShare = 1.0f / 40;
 
-/// A close-up tile this far outside the screen, as a share of its size, is not even asked for: the others are, as they
-/// may come into view.
-constexpr float closeUpReach = 0.25f;
 /// A picture shown up to this much larger than its art set makes it is still drawn from that, as a level shows some:
 /// close-ups are for the camera that comes close.
 constexpr float closeUpSlack = 1.6f;
@@ -217,10 +214,8 @@ void Canvas::drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stre
     for (const CloseUp::Tile& tile : level.tiles) {
         const Rect shown{box.x + tile.area.x * stretch.x, box.y + tile.area.y * stretch.y, tile.area.width * stretch.x,
                          tile.area.height * stretch.y};
-        const Rect bounds = transform.apply(shown);
-        const Vec2 reach{bounds.width * closeUpReach, bounds.height * closeUpReach};
-        const Rect near{bounds.origin() - reach, {bounds.width + 2 * reach.x, bounds.height + 2 * reach.y}};
-        if (!near.intersects(screen))
+        // Not even asked for ahead: the tiles are small and many, and a zoom moves them out of sight.
+        if (!transform.apply(shown).intersects(screen))
             continue;
         Texture& texture = pictures::texture(tile.path);
         texture.passing = true;

@@ -2,6 +2,7 @@
 
 import io
 import json
+import math
 import os
 import plistlib
 import shutil
@@ -126,13 +127,19 @@ class PictureTest(BuilderTest):
         listed = plistlib.loads(files["closeup/band/closeup.plist"])
         self.assertEqual((listed["width"], listed["height"]), (1200, 200))
         self.assertEqual([round(each["detail"], 3) for each in listed["levels"]], [1, 1.414, 2])
-        # At twice the detail: 2400 x 400 pixels, in columns of 510, of which the parts seen up close touch three.
+        # At twice the detail: 2400 x 400 pixels, in tiles of T. The left box reaches 800 pixels right and 200 down, the
+        # right one from 2200 across and from 200 down.
+        step = catalogue.CLOSEUP_TILE
         finest = {(each["x"], each["y"]): each for each in listed["levels"][-1]["tiles"]}
-        self.assertEqual(sorted(finest), [(0, 0), (510, 0), (2040, 0)])
-        self.assertEqual((finest[(2040, 0)]["width"], finest[(2040, 0)]["height"]), (360, 400))
-        covers = [[(box["x"], box["y"], box["width"], box["height"]) for box in each["covers"]] for each in listed["levels"]]
+        left = {(x * step, 0) for x in range(math.ceil(800 / step))}
+        right = {(x * step, y * step) for x in range(2200 // step, math.ceil(2400 / step)) for y in range(2)}
+        self.assertEqual(set(finest), left | right)
+        covers = [
+            [(box["x"], box["y"], box["width"], box["height"]) for box in each["covers"]] for each in listed["levels"]
+        ]
         self.assertEqual(covers[0], [(0, 0, 1200, 200)])  # less detail: all of it
-        self.assertEqual(covers[-1], [(0, 0, 1020, 400), (2040, 0, 360, 400)])
+        start = 2200 // step * step
+        self.assertEqual(covers[-1], [(0, 0, len(left) * step, step), (start, 0, 2400 - start, 400)])
         spot = plistlib.loads(files["closeup/spot/closeup.plist"])["levels"]
         self.assertEqual([(each["x"], each["y"], "opaque" in each) for each in spot[0]["tiles"]], [(0, 0, False)])
 
@@ -141,10 +148,10 @@ class PictureTest(BuilderTest):
             self.assertEqual(image.size, (finest[(x, 0)]["width"] + 2, finest[(x, 0)]["height"] + 2))
             return image
 
-        left, right = tile(0), tile(510)
-        for y in range(1, 200):
-            for column, other in ((511, 1), (510, 0)):
-                steps = [abs(a - b) for a, b in zip(left.getpixel((column, y)), right.getpixel((other, y)))]
+        first, second = tile(0), tile(step)
+        for y in range(1, step):
+            for column, other in ((step + 1, 1), (step, 0)):
+                steps = [abs(a - b) for a, b in zip(first.getpixel((column, y)), second.getpixel((other, y)))]
                 self.assertLessEqual(max(steps), 1, (column, y))
         self.assertTrue(finest[(0, 0)]["opaque"])
 
