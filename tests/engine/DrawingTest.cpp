@@ -342,6 +342,7 @@ protected:
         std::ofstream(temporaryFolder / "closeup/spot/closeup.plist")
             << "<plist><dict><key>width</key><real>100</real><key>height</key><real>100</real><key>levels</key><array>"
             << level(2, tile("2.png", 0, 0), 200) << level(4, tiles, finestCover) << "</array></dict></plist>";
+        scene()->setCloseUpsEnabled(true);
         spot = scene()->addChild(Sprite::create("spot.png"));
     }
 
@@ -407,6 +408,10 @@ TEST_F(CloseUpTest, TheLevelFollowsTheZoom) {
     EXPECT_THAT(drawn().first, UnorderedElementsAre("4tl", "4tr", "4bl", "4br"));
     spot->setScale(1.8f);
     EXPECT_THAT(drawn(0.5f).first, ElementsAre("spot"));
+    // Only where they are asked for.
+    scene()->setCloseUpsEnabled(false);
+    spot->setScale(3);
+    EXPECT_THAT(drawn().first, ElementsAre("spot"));
 }
 
 TEST_F(CloseUpTest, OnlyTheTilesOnScreenAreDrawnOrAskedFor) {

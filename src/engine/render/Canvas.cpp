@@ -112,7 +112,7 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
     if (!picture.texture || picture.size.width <= 0 || picture.size.height <= 0)
         return;
     const Vec2 stretch{box.width / picture.size.width, box.height / picture.size.height};
-    if (const CloseUp::Level* level = closerLevel(picture, stretch)) {
+    if (const CloseUp::Level* level = closeUps ? closerLevel(picture, stretch) : nullptr) {
         drawCloseUp(*level, box, stretch, window);
         return;
     }

@@ -29,6 +29,7 @@ struct Canvas {
     Blend blend = Blend::normal;
     const Shader* shader = nullptr;
     std::span<const Vec2> clip; ///< Pairs of world points; what lies to the right of a pair's line is cut off.
+    bool closeUps = false;      ///< Pictures may be drawn from their close-ups.
 
     Canvas transformed(const Transform& local) const;
     Canvas tinted(const ColorF& tint) const;

@@ -21,10 +21,8 @@ namespace {
 /// Above this, the textures unseen for longest are dropped; they come back from their files when needed.
 constexpr std::size_t textureBudget = std::size_t{64} << 20;
 constexpr std::uint64_t framesBeforeIdle = 120;
-/// Blocks of memory at least this large are mapped on their own.
-constexpr int largestKeptBlock = 1 << 20;
-/// A passing texture is let go, whatever the budget, after this many frames unseen.
-constexpr std::uint64_t framesBeforePassingIdle = 30;
+/// Blocks of memory at least this large are mapped on their own: a close-up's tile is larger.
+constexpr int largestKeptBlock = 128 << 10;
 
 enum Attribute : GLuint { position, texCoord, color };
 
@@ -148,8 +146,9 @@ Renderer::~Renderer() {
 
 void Renderer::render(const DrawList& list, const Rect& viewport, bool newScene) {
     ++frame;
-    if (newScene)
-        letGoOfAllBut(list);
+    // Before any upload, so that what goes and what comes are not held together.
+    if (newScene || std::ranges::any_of(uploads, [](const auto& entry) { return entry.second.passing; }))
+        letGoOfAllBut(list, !newScene);
     uploadNewTextures(list);
     // Every layer first, so that the screen's picture is drawn in one go.
     glClearColor(0, 0, 0, 0);
@@ -305,15 +304,19 @@ void Renderer::bindTexture(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, upload.handle);
 }
 
-void Renderer::letGoOfAllBut(const DrawList& list) {
+void Renderer::letGoOfAllBut(const DrawList& list, bool onlyPassing) {
     std::set<std::uint64_t> shown;
     for (const Batch& batch : list.getBatches())
         if (batch.texture)
             shown.insert(batch.texture->getId());
     for (const Texture* texture : list.getPrefetched())
         shown.insert(texture->getId());
-    for (auto entry = uploads.begin(); entry != uploads.end();)
-        entry = shown.contains(entry->first) ? std::next(entry) : letGo(entry);
+    for (auto entry = uploads.begin(); entry != uploads.end();) {
+        const bool kept = shown.contains(entry->first) || (onlyPassing && !entry->second.passing);
+        entry = kept ? std::next(entry) : letGo(entry);
+    }
+    if (onlyPassing)
+        return;
     // A read under way cannot be stopped.
     std::erase_if(readings, [&shown](const auto& entry) {
         return !shown.contains(entry.first) &&
@@ -328,10 +331,6 @@ Renderer::Uploads::iterator Renderer::letGo(Uploads::iterator upload) {
 }
 
 void Renderer::evictIdleTextures() {
-    for (auto entry = uploads.begin(); entry != uploads.end();) {
-        const bool gone = entry->second.passing && frame - entry->second.lastUsed >= framesBeforePassingIdle;
-        entry = gone ? letGo(entry) : std::next(entry);
-    }
     while (uploadedBytes > textureBudget) {
         const auto oldest =
             std::ranges::min_element(uploads, {}, [](const auto& entry) { return entry.second.lastUsed; });
