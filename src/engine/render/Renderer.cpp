@@ -21,6 +21,8 @@ namespace {
 /// Above this, the textures unseen for longest are dropped; they come back from their files when needed.
 constexpr std::size_t textureBudget = std::size_t{64} << 20;
 constexpr std::uint64_t framesBeforeIdle = 120;
+/// A close-up's tiles are read this many at a time.
+constexpr std::ptrdiff_t tilesReadAtOnce = 8;
 /// Blocks of memory at least this large are mapped on their own: a close-up's tile is larger.
 constexpr int largestKeptBlock = 128 << 10;
 
@@ -265,12 +267,34 @@ void Renderer::uploadNewTextures(const DrawList& list) {
             std::ranges::find(fresh, batch.texture) == fresh.end())
             fresh.push_back(batch.texture);
 
+    // A close-up's tiles come by the hundred, and are read a few at a time, so that their pixels are not all held at
+    // once.
+    const auto tiles = std::ranges::stable_partition(fresh, [](const Texture* texture) { return !texture->passing; });
+    uploadTogether({fresh.begin(), tiles.begin()});
+    for (auto first = tiles.begin(); first != tiles.end();) {
+        const auto last = first + std::min<std::ptrdiff_t>(tilesReadAtOnce, tiles.end() - first);
+        uploadTogether({first, last});
+        first = last;
+    }
+
+    for (const Texture* texture : list.getPrefetched())
+        if (!uploads.contains(texture->getId()))
+            readAhead(*texture);
+    // What is no longer asked for is let go once read; a read under way cannot be stopped.
+    std::erase_if(readings, [this](const auto& entry) {
+        const Reading& reading = entry.second;
+        return frame - reading.askedFor >= framesBeforeIdle &&
+               reading.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
+void Renderer::uploadTogether(std::span<const Texture* const> textures) {
     // Decoding is most of a level's first frame, and the pictures are independent of each other. Most were read ahead
     // while they were still off screen.
-    if (fresh.size() > 1)
-        for (const Texture* texture : fresh)
+    if (textures.size() > 1)
+        for (const Texture* texture : textures)
             readAhead(*texture);
-    for (const Texture* texture : fresh) {
+    for (const Texture* texture : textures) {
         std::vector<Image> levels;
         if (const auto reading = readings.find(texture->getId()); reading != readings.end()) {
             levels = reading->second.levels.get();
@@ -286,16 +310,6 @@ void Renderer::uploadNewTextures(const DrawList& list) {
         upload.passing = texture->passing;
         uploadedBytes += upload.bytes;
     }
-
-    for (const Texture* texture : list.getPrefetched())
-        if (!uploads.contains(texture->getId()))
-            readAhead(*texture);
-    // What is no longer asked for is let go once read; a read under way cannot be stopped.
-    std::erase_if(readings, [this](const auto& entry) {
-        const Reading& reading = entry.second;
-        return frame - reading.askedFor >= framesBeforeIdle &&
-               reading.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
 }
 
 void Renderer::bindTexture(const Texture& texture) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ private:
     /// Uploads the list's textures that are not on the GPU yet, and reads ahead those it asks for soon.
     void uploadNewTextures(const DrawList& list);
     void readAhead(const Texture& texture);
+    /// Reads them in parallel, and uploads them.
+    void uploadTogether(std::span<const Texture* const> textures);
     void bindTexture(const Texture& texture);
     void evictIdleTextures();
     /// Lets go of every texture, and every reading no longer asked for, that the list does not show; or only of the
