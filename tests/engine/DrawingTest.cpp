@@ -403,6 +403,9 @@ TEST_F(CloseUpTest, TheLevelFollowsTheZoom) {
     EXPECT_THAT(drawn(), testing::Pair(ElementsAre("2"), testing::IsEmpty()));
     spot->setScale(3);
     EXPECT_THAT(drawn().first, UnorderedElementsAre("4tl", "4tr", "4bl", "4br"));
+    // On a screen of the large art set, a little larger than a pixel to a pixel is near enough.
+    spot->setScale(2.3f);
+    EXPECT_THAT(drawn().first, ElementsAre("2"));
     // Past the most detail there is, and on a screen with fewer pixels than the art set, which needs no close-up.
     spot->setScale(-9, 9);
     EXPECT_THAT(drawn().first, UnorderedElementsAre("4tl", "4tr", "4bl", "4br"));

@@ -72,6 +72,8 @@ constexpr float leastOpaqueShare = 1.0f / 40;
 /// A picture shown up to this much larger than its art set makes it is still drawn from that, as a level shows some:
 /// close-ups are for the camera that comes close.
 constexpr float closeUpSlack = 1.6f;
+/// How much larger than a pixel to a pixel a close-up may be shown on a screen of the large art set.
+constexpr float closeUpLeeway = 1.19f;
 /// In design units, for the rounding of what a close-up level holds.
 constexpr float closeUpTolerance = 0.01f;
 
@@ -193,9 +195,13 @@ const CloseUp::Level* Canvas::closerLevel(const SpriteFrame& picture, Vec2 stret
         });
     };
 
+    // Where the screen has the large art set's pixels, a close-up may be shown a little larger than a pixel to a pixel,
+    // as a level is on a screen of the small art set: the tiles of a deep zoom across so many pixels would not fit in
+    // memory otherwise.
+    const float needed = ownDetail >= 1 ? wanted / closeUpLeeway : wanted;
     const auto& levels = closeUp->levels;
     const auto wantedLevel =
-        std::ranges::find_if(levels, [wanted](const CloseUp::Level& level) { return level.detail >= wanted; });
+        std::ranges::find_if(levels, [needed](const CloseUp::Level& level) { return level.detail >= needed; });
     // The finest level, no finer than wanted, that holds all of the picture that is on screen.
     for (auto chosen = wantedLevel == levels.end() ? levels.end() - 1 : wantedLevel;; --chosen) {
         if (chosen->detail <= ownDetail)
