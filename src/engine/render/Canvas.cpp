@@ -114,7 +114,7 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
     if (!picture.texture || picture.size.width <= 0 || picture.size.height <= 0)
         return;
     const Vec2 stretch{box.width / picture.size.width, box.height / picture.size.height};
-    if (const CloseUp::Level* level = closeUps ? closerLevel(picture, stretch) : nullptr) {
+    if (const CloseUp::Level* level = closeUps ? closerLevel(picture, box) : nullptr) {
         drawCloseUp(*level, box, stretch, window);
         return;
     }
@@ -167,7 +167,8 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
     }
 }
 
-const CloseUp::Level* Canvas::closerLevel(const SpriteFrame& picture, Vec2 stretch) const {
+const CloseUp::Level* Canvas::closerLevel(const SpriteFrame& picture, const Rect& box) const {
+    const Vec2 stretch{box.width / picture.size.width, box.height / picture.size.height};
     // The art set is made for the screen at the design size: a picture is as sharp as the art set makes it while it
     // is shown no larger than that, and, on a screen that outgrows the art set, no larger than a pixel to a pixel.
     const float ownDetail = pictures::contentScale();
@@ -184,10 +185,11 @@ const CloseUp::Level* Canvas::closerLevel(const SpriteFrame& picture, Vec2 stret
     if (!inverse)
         return nullptr;
     const Rect onScreen = inverse->apply(Rect{{}, list->getVisibleSize()});
-    const Vec2 low{std::max(std::min(onScreen.x / stretch.x, onScreen.maxX() / stretch.x), 0.0f),
-                   std::max(std::min(onScreen.y / stretch.y, onScreen.maxY() / stretch.y), 0.0f)};
-    const Vec2 high{std::min(std::max(onScreen.x / stretch.x, onScreen.maxX() / stretch.x), picture.size.width),
-                    std::min(std::max(onScreen.y / stretch.y, onScreen.maxY() / stretch.y), picture.size.height)};
+    const Vec2 from{(onScreen.x - box.x) / stretch.x, (onScreen.y - box.y) / stretch.y};
+    const Vec2 to{(onScreen.maxX() - box.x) / stretch.x, (onScreen.maxY() - box.y) / stretch.y};
+    const Vec2 low{std::max(std::min(from.x, to.x), 0.0f), std::max(std::min(from.y, to.y), 0.0f)};
+    const Vec2 high{std::min(std::max(from.x, to.x), picture.size.width),
+                    std::min(std::max(from.y, to.y), picture.size.height)};
     const auto holds = [low, high](const CloseUp::Level& level) {
         return std::ranges::any_of(level.covers, [&](const Rect& part) {
             return part.x <= low.x + closeUpTolerance && part.y <= low.y + closeUpTolerance &&
