@@ -399,15 +399,10 @@ TEST_F(CloseUpTest, TheLevelFollowsTheZoom) {
     // A little larger, as a level shows some pictures, is still drawn from the art set.
     spot->setScale(1.5f);
     EXPECT_THAT(drawn().first, ElementsAre("spot"));
-    // Near the change, its own picture is kept at hand, and further in it can go.
     spot->setScale(1.8f);
-    EXPECT_THAT(drawn(), testing::Pair(ElementsAre("2"), ElementsAre("spot")));
+    EXPECT_THAT(drawn(), testing::Pair(ElementsAre("2"), testing::IsEmpty()));
     spot->setScale(3);
-    EXPECT_THAT(drawn(), testing::Pair(UnorderedElementsAre("4tl", "4tr", "4bl", "4br"), testing::IsEmpty()));
-    DrawList list;
-    list.reset(visibleSize(), 1);
-    director().draw(list);
-    EXPECT_THAT(list.getSuperseded(), ElementsAre(spot->getFrame()->texture));
+    EXPECT_THAT(drawn().first, UnorderedElementsAre("4tl", "4tr", "4bl", "4br"));
     // On a screen of the large art set, a little larger than a pixel to a pixel is near enough.
     spot->setScale(2.3f);
     EXPECT_THAT(drawn().first, ElementsAre("2"));

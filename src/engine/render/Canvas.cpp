@@ -72,8 +72,6 @@ constexpr float leastOpaqueShare = 1.0f / 40;
 /// A picture shown up to this much larger than its art set makes it is still drawn from that, as a level shows some:
 /// close-ups are for the camera that comes close.
 constexpr float closeUpSlack = 1.6f;
-/// Past this share of the least detail that is drawn from a close-up, a picture's own texture can go.
-constexpr float closeUpReturn = 1.25f;
 /// How much larger than a pixel to a pixel a close-up may be shown on a screen of the large art set.
 constexpr float closeUpLeeway = 1.19f;
 /// In design units, for the rounding of what a close-up level holds.
@@ -182,12 +180,6 @@ const CloseUp::Level* Canvas::closerLevel(const SpriteFrame& picture, const Rect
     const CloseUp* closeUp = pictures::closeUp(picture.name);
     if (!closeUp || closeUp->levels.empty())
         return nullptr;
-    // Drawn from its close-up a while, the picture need not keep its own texture; near the change, it is kept, or
-    // read again for a zoom that comes back.
-    if (wanted > ownDetail * closeUpSlack * closeUpReturn)
-        list->supersede(*picture.texture);
-    else
-        list->prefetch(*picture.texture);
     // What of the picture is on screen, in its own units.
     const auto inverse = transform.inverse();
     if (!inverse)

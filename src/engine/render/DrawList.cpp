@@ -59,7 +59,6 @@ void DrawList::reset(Size visible, float shownPixelsPerUnit) {
     used = 0;
     layers.clear();
     soon.clear();
-    superseded.clear();
     openLayer = 0;
     depth = 0;
 }
@@ -133,11 +132,6 @@ void DrawList::add(const Texture& texture, const Shader* shader, std::span<const
 void DrawList::prefetch(const Texture& texture) {
     if (soon.empty() || soon.back() != &texture)
         soon.push_back(&texture);
-}
-
-void DrawList::supersede(const Texture& texture) {
-    if (superseded.empty() || superseded.back() != &texture)
-        superseded.push_back(&texture);
 }
 
 Batch& DrawList::batchFor(const Texture* texture, const Shader* shader, bool opaque, const Rect& bounds) {

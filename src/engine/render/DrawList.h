@@ -68,11 +68,6 @@ public:
     std::span<const DrawLayer> getLayers() const { return layers; }
     /// What was asked for soon; it may repeat.
     std::span<const Texture* const> getPrefetched() const { return soon; }
-    /// Says that a picture of the texture was drawn from something else, a close-up: unless the list shows it
-    /// elsewhere, it can go.
-    void supersede(const Texture& texture);
-    /// What was drawn from something else; it may repeat.
-    std::span<const Texture* const> getSuperseded() const { return superseded; }
 
     /// A picture has at most this many layers; past them, what would have gone into one is drawn on the screen.
     static constexpr std::size_t mostLayers = 6;
@@ -85,7 +80,6 @@ private:
     float pixelsPerUnit = 1;
     std::vector<DrawLayer> layers;
     std::vector<const Texture*> soon;
-    std::vector<const Texture*> superseded;
     std::size_t openLayer = 0;
     int depth = 0;
     std::optional<Rect> layerBounds; // of what the open layer holds

@@ -149,8 +149,7 @@ Renderer::~Renderer() {
 void Renderer::render(const DrawList& list, const Rect& viewport, bool newScene) {
     ++frame;
     // Before any upload, so that what goes and what comes are not held together.
-    if (newScene || !list.getSuperseded().empty() ||
-        std::ranges::any_of(uploads, [](const auto& entry) { return entry.second.passing; }))
+    if (newScene || std::ranges::any_of(uploads, [](const auto& entry) { return entry.second.passing; }))
         letGoOfAllBut(list, !newScene);
     uploadNewTextures(list);
     // Every layer first, so that the screen's picture is drawn in one go.
@@ -326,12 +325,9 @@ void Renderer::letGoOfAllBut(const DrawList& list, bool onlyPassing) {
             shown.insert(batch.texture->getId());
     for (const Texture* texture : list.getPrefetched())
         shown.insert(texture->getId());
-    std::set<std::uint64_t> superseded;
-    for (const Texture* texture : list.getSuperseded())
-        superseded.insert(texture->getId());
     for (auto entry = uploads.begin(); entry != uploads.end();) {
-        const bool mayGo = !onlyPassing || entry->second.passing || superseded.contains(entry->first);
-        entry = shown.contains(entry->first) || !mayGo ? std::next(entry) : letGo(entry);
+        const bool kept = shown.contains(entry->first) || (onlyPassing && !entry->second.passing);
+        entry = kept ? std::next(entry) : letGo(entry);
     }
     if (onlyPassing)
         return;

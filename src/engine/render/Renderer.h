@@ -25,8 +25,7 @@ public:
 
     /// `viewport` is in pixels from the lower left; the rest of the surface turns black. The first picture of a new
     /// scene lets go of every texture that it does not show, so that the scenes' pictures are never held together, and
-    /// every picture lets go of the passing textures, and those that it draws from something else, that it does not
-    /// show.
+    /// every picture lets go of the passing textures that it does not show.
     void render(const DrawList& list, const Rect& viewport, bool newScene = false);
     /// Waits until everything is drawn.
     void finish();
@@ -69,7 +68,7 @@ private:
     void bindTexture(const Texture& texture);
     void evictIdleTextures();
     /// Lets go of every texture, and every reading no longer asked for, that the list does not show; or only of the
-    /// passing and superseded textures that it does not show.
+    /// passing textures that it does not show.
     void letGoOfAllBut(const DrawList& list, bool onlyPassing);
     using Uploads = std::map<std::uint64_t, Upload>;
     Uploads::iterator letGo(Uploads::iterator upload);
