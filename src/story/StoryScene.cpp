@@ -52,6 +52,8 @@ constexpr int overlayZ = 500;
 
 void StoryScene::addVillage(Scene* outer) {
     outerScene = outer;
+    // The camera comes close, ten times as close at the end of the outro.
+    setCloseUpsEnabled(true);
     game().preloadGame();
     cameraNode = addChild(Node::create());
     addPlane(e_far)->addFollowerChild(Sprite::create("sun.png", sunPosition), 1);

@@ -6,7 +6,11 @@
 #include "support/EngineFixture.h"
 #include "support/Pixels.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace torvane {
 namespace {
@@ -312,6 +316,138 @@ TEST_F(DrawingTest, LevelsArePremultipliedAndHalvedDownToOnePixelWhetherReadAhea
     Texture odd{Image{3, 2, std::vector<std::uint8_t>(24, 255)}};
     odd.mipmapped = true;
     EXPECT_EQ(odd.loadLevels().size(), 1);
+}
+
+constexpr Color magenta{255, 0, 255};
+
+/// A picture of 100 x 100 units, and its close-up at twice and four times the detail: one tile, and four tiles of 200
+/// pixels. Each tile is a colour of its own, so that what is drawn shows which one it is.
+class CloseUpTest : public DrawingTest {
+protected:
+    /// The finest level may hold only the left half of the picture.
+    explicit CloseUpTest(int finestCover = 400) {
+        files::setRoot(temporaryFolder.string());
+        pictures::clear(); // of the pictures of other tests' folders
+        pictures::setContentScale(1);
+        std::filesystem::create_directories(temporaryFolder / "closeup/spot");
+        save("spot.png", 100, colors::white, 0);
+        save("closeup/spot/2.png", 200, colors::green);
+        const std::array<std::pair<const char*, Color>, 4> quarters{
+            {{"tl", colors::red}, {"tr", colors::blue}, {"bl", colors::yellow}, {"br", magenta}}};
+        std::string tiles;
+        for (const auto& [corner, color] : quarters) {
+            save(std::string("closeup/spot/4") + corner + ".png", 200, color);
+            tiles += tile(std::string("4") + corner + ".png", corner[1] == 'r' ? 200 : 0, corner[0] == 'b' ? 200 : 0);
+        }
+        std::ofstream(temporaryFolder / "closeup/spot/closeup.plist")
+            << "<plist><dict><key>width</key><real>100</real><key>height</key><real>100</real><key>levels</key><array>"
+            << level(2, tile("2.png", 0, 0), 200) << level(4, tiles, finestCover) << "</array></dict></plist>";
+        scene()->setCloseUpsEnabled(true);
+        spot = scene()->addChild(Sprite::create("spot.png"));
+    }
+
+    /// The files drawn from and those asked for soon, in a view of `pixelsPerUnit`.
+    static std::pair<std::vector<std::string>, std::vector<std::string>> drawn(float pixelsPerUnit = 1) {
+        DrawList list;
+        list.reset(visibleSize(), pixelsPerUnit);
+        director().draw(list);
+        const auto name = [](const Texture* texture) {
+            return std::filesystem::path(texture->getPath()).stem().string();
+        };
+        std::pair<std::vector<std::string>, std::vector<std::string>> files;
+        for (const Batch& batch : list.getBatches())
+            files.first.push_back(name(batch.texture));
+        std::ranges::transform(list.getPrefetched(), std::back_inserter(files.second), name);
+        return files;
+    }
+
+    Sprite* spot = nullptr;
+
+private:
+    /// With a border, as the tiles have one of a pixel.
+    void save(const std::string& name, int side, Color color, int border = 1) const {
+        Image image{side + 2 * border, side + 2 * border, {}};
+        for (int i = 0; i < image.width * image.height; ++i)
+            image.pixels.insert(image.pixels.end(), {color.r, color.g, color.b, 255});
+        ASSERT_TRUE(image.save((temporaryFolder / name).string()));
+    }
+
+    static std::string tile(const std::string& file, int x, int y) {
+        return fmt::format("<dict><key>file</key><string>{}</string>{}</dict>", file, fields(x, y, 200, 200));
+    }
+
+    static std::string level(float detail, const std::string& tiles, int coveredWidth) {
+        return fmt::format(
+            "<dict><key>detail</key><real>{}</real><key>unitsPerPixel</key><real>{}</real><key>covers</key>"
+            "<array>{}</array><key>tiles</key><array>{}</array></dict>",
+            detail, 1 / detail, "<dict>" + fields(0, 0, coveredWidth, static_cast<int>(100 * detail)) + "</dict>",
+            tiles);
+    }
+
+    static std::string fields(int x, int y, int width, int height) {
+        return fmt::format("<key>x</key><integer>{}</integer><key>y</key><integer>{}</integer><key>width</key>"
+                           "<integer>{}</integer><key>height</key><integer>{}</integer>",
+                           x, y, width, height);
+    }
+};
+
+TEST_F(CloseUpTest, TheLevelFollowsTheZoom) {
+    using testing::ElementsAre;
+    using testing::UnorderedElementsAre;
+    spot->setPosition(visibleSize().center());
+    EXPECT_THAT(drawn().first, ElementsAre("spot"));
+    // A little larger, as a level shows some pictures, is still drawn from the art set.
+    spot->setScale(1.5f);
+    EXPECT_THAT(drawn().first, ElementsAre("spot"));
+    spot->setScale(1.8f);
+    EXPECT_THAT(drawn(), testing::Pair(ElementsAre("2"), testing::IsEmpty()));
+    spot->setScale(3);
+    EXPECT_THAT(drawn().first, UnorderedElementsAre("4tl", "4tr", "4bl", "4br"));
+    // On a screen of the large art set, a little larger than a pixel to a pixel is near enough.
+    spot->setScale(2.3f);
+    EXPECT_THAT(drawn().first, ElementsAre("2"));
+    // Past the most detail there is, and on a screen with fewer pixels than the art set, which needs no close-up.
+    spot->setScale(-9, 9);
+    EXPECT_THAT(drawn().first, UnorderedElementsAre("4tl", "4tr", "4bl", "4br"));
+    spot->setScale(1.8f);
+    EXPECT_THAT(drawn(0.5f).first, ElementsAre("spot"));
+    // Only where they are asked for.
+    scene()->setCloseUpsEnabled(false);
+    spot->setScale(3);
+    EXPECT_THAT(drawn().first, ElementsAre("spot"));
+}
+
+TEST_F(CloseUpTest, OnlyTheTilesOnScreenAreDrawnOrAskedFor) {
+    // 800 units wide: the left half ends 50 short of the screen, and the lower half 200 below it.
+    spot->setScale(8);
+    spot->setPosition(-50, -200);
+    EXPECT_THAT(drawn(), testing::Pair(testing::ElementsAre("4tr"), testing::IsEmpty()));
+}
+
+TEST_F(CloseUpTest, EachTileIsDrawnInItsPlace) {
+    director().setFrameSize({2048, 1152});
+    spot->setPosition(1000, 500);
+    spot->setScale(3);
+    const Image image = screenshot();
+    EXPECT_EQ(colorAt(image, {900, 600}), colors::red);
+    EXPECT_EQ(colorAt(image, {1100, 600}), colors::blue);
+    EXPECT_EQ(colorAt(image, {900, 400}), colors::yellow);
+    EXPECT_EQ(colorAt(image, {1100, 400}), magenta);
+    EXPECT_EQ(colorAt(image, {1200, 500}), colors::black);
+}
+
+class HalfCloseUpTest : public CloseUpTest {
+protected:
+    HalfCloseUpTest() : CloseUpTest(200) {}
+};
+
+TEST_F(HalfCloseUpTest, ALevelIsDrawnOnlyWhereItHoldsAllThatIsOnScreen) {
+    spot->setScale(3);
+    spot->setPosition(visibleSize().center());
+    EXPECT_THAT(drawn().first, testing::ElementsAre("2"));
+    // Only the left half is on screen.
+    spot->setPositionX(visibleSize().width + 20);
+    EXPECT_THAT(drawn().first, testing::UnorderedElementsAre("4tl", "4bl"));
 }
 
 TEST_F(DrawingTest, AMissingPictureIsEmptyAndCounted) {

@@ -69,6 +69,14 @@ std::array<std::uint8_t, 4> premultiplied(const ColorF& color, Blend blend) {
 /// draw calls than they save.
 constexpr float leastOpaqueShare = 1.0f / 40;
 
+/// A picture shown up to this much larger than its art set makes it is still drawn from that, as a level shows some:
+/// close-ups are for the camera that comes close.
+constexpr float closeUpSlack = 1.6f;
+/// How much larger than a pixel to a pixel a close-up may be shown on a screen of the large art set.
+constexpr float closeUpLeeway = 1.19f;
+/// In design units, for the rounding of what a close-up level holds.
+constexpr float closeUpTolerance = 0.01f;
+
 /// A rectangle of texture pixels whose positions are those pixels too, counter-clockwise from the lower left.
 Polygon inPixels(const Rect& pixels) {
     const std::array<Vec2, 4> points{
@@ -106,6 +114,10 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
     if (!picture.texture || picture.size.width <= 0 || picture.size.height <= 0)
         return;
     const Vec2 stretch{box.width / picture.size.width, box.height / picture.size.height};
+    if (const CloseUp::Level* level = closeUps ? closerLevel(picture, box) : nullptr) {
+        drawCloseUp(*level, box, stretch, window);
+        return;
+    }
     const Rect& trimmed = picture.trimmed;
     const Rect shown{box.x + trimmed.x * stretch.x, box.y + trimmed.y * stretch.y, trimmed.width * stretch.x,
                      trimmed.height * stretch.y};
@@ -152,6 +164,77 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
         for (std::size_t other = 0; side >= 2 && other < 2; ++other)
             part.cut(blendedSides[other][1], blendedSides[other][0]);
         draw(part, false);
+    }
+}
+
+const CloseUp::Level* Canvas::closerLevel(const SpriteFrame& picture, const Rect& box) const {
+    const Vec2 stretch{box.width / picture.size.width, box.height / picture.size.height};
+    // The art set is made for the screen at the design size: a picture is as sharp as the art set makes it while it
+    // is shown no larger than that, and, on a screen that outgrows the art set, no larger than a pixel to a pixel.
+    const float ownDetail = pictures::contentScale();
+    const float scale =
+        std::sqrt(std::abs((transform.a * transform.d - transform.b * transform.c) * stretch.x * stretch.y));
+    const float wanted = scale * std::min(list->getPixelsPerUnit(), ownDetail);
+    if (!(wanted > ownDetail * closeUpSlack))
+        return nullptr;
+    const CloseUp* closeUp = pictures::closeUp(picture.name);
+    if (!closeUp || closeUp->levels.empty())
+        return nullptr;
+    // What of the picture is on screen, in its own units.
+    const auto inverse = transform.inverse();
+    if (!inverse)
+        return nullptr;
+    const Rect onScreen = inverse->apply(Rect{{}, list->getVisibleSize()});
+    const Vec2 from{(onScreen.x - box.x) / stretch.x, (onScreen.y - box.y) / stretch.y};
+    const Vec2 to{(onScreen.maxX() - box.x) / stretch.x, (onScreen.maxY() - box.y) / stretch.y};
+    const Vec2 low{std::max(std::min(from.x, to.x), 0.0f), std::max(std::min(from.y, to.y), 0.0f)};
+    const Vec2 high{std::min(std::max(from.x, to.x), picture.size.width),
+                    std::min(std::max(from.y, to.y), picture.size.height)};
+    const auto holds = [low, high](const CloseUp::Level& level) {
+        return std::ranges::any_of(level.covers, [&](const Rect& part) {
+            return part.x <= low.x + closeUpTolerance && part.y <= low.y + closeUpTolerance &&
+                   part.maxX() >= high.x - closeUpTolerance && part.maxY() >= high.y - closeUpTolerance;
+        });
+    };
+
+    // Where the screen has the large art set's pixels, a close-up may be shown a little larger than a pixel to a pixel,
+    // as a level is on a screen of the small art set: the tiles of a deep zoom across so many pixels would not fit in
+    // memory otherwise.
+    const float needed = ownDetail >= 1 ? wanted / closeUpLeeway : wanted;
+    const auto& levels = closeUp->levels;
+    const auto wantedLevel =
+        std::ranges::find_if(levels, [needed](const CloseUp::Level& level) { return level.detail >= needed; });
+    // The finest level, no finer than wanted, that holds all of the picture that is on screen.
+    for (auto chosen = wantedLevel == levels.end() ? levels.end() - 1 : wantedLevel;; --chosen) {
+        if (chosen->detail <= ownDetail)
+            return nullptr;
+        if (holds(*chosen))
+            return &*chosen;
+        if (chosen == levels.begin())
+            return nullptr;
+    }
+}
+
+void Canvas::drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stretch,
+                         std::span<const Vec2> window) const {
+    const Rect screen{{}, list->getVisibleSize()};
+    const bool mayBeOpaque = blend == Blend::normal && !shader && color.a >= 1;
+    for (const CloseUp::Tile& tile : level.tiles) {
+        const Rect shown{box.x + tile.area.x * stretch.x, box.y + tile.area.y * stretch.y, tile.area.width * stretch.x,
+                         tile.area.height * stretch.y};
+        // Not even asked for ahead: the tiles are small and many, and a zoom moves them out of sight.
+        if (!transform.apply(shown).intersects(screen))
+            continue;
+        Texture& texture = pictures::texture(tile.path);
+        texture.passing = true;
+        const Rect& pixels = tile.pixels;
+        Polygon shape = inPixels(pixels);
+        for (TexturedPoint& corner : shape.corners())
+            corner.position = {shown.x + (corner.pixel.x - pixels.x) / pixels.width * shown.width,
+                               shown.y + (pixels.maxY() - corner.pixel.y) / pixels.height * shown.height};
+        for (std::size_t i = 0; i < window.size(); ++i)
+            shape.cut(window[i], window[(i + 1) % window.size()]);
+        drawShape(texture, shape.corners(), tile.opaque && mayBeOpaque);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/Pictures.h"
 
 #include <span>
 
@@ -10,7 +11,6 @@ namespace torvane {
 class DrawList;
 class Shader;
 class Texture;
-struct SpriteFrame;
 
 enum class Blend { normal, additive };
 
@@ -29,6 +29,7 @@ struct Canvas {
     Blend blend = Blend::normal;
     const Shader* shader = nullptr;
     std::span<const Vec2> clip; ///< Pairs of world points; what lies to the right of a pair's line is cut off.
+    bool closeUps = false;      ///< Pictures may be drawn from their close-ups.
 
     Canvas transformed(const Transform& local) const;
     Canvas tinted(const ColorF& tint) const;
@@ -46,6 +47,11 @@ struct Canvas {
     void fill(const Rect& box) const;
 
 private:
+    /// The finest level of the picture's close-up, no finer than needed to show it as sharply as its art set shows it
+    /// at its own size, that holds all of it that is on screen; or null when the art set is sharp enough.
+    const CloseUp::Level* closerLevel(const SpriteFrame& picture, const Rect& box) const;
+    /// Draws the tiles that are on screen.
+    void drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stretch, std::span<const Vec2> window) const;
     void drawShape(const Texture& texture, std::span<const TexturedPoint> corners, bool opaque) const;
 };
 

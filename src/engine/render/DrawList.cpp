@@ -53,8 +53,9 @@ bool DrawList::coversScreen(std::span<const Vertex> corners) const {
     });
 }
 
-void DrawList::reset(Size visible) {
+void DrawList::reset(Size visible, float shownPixelsPerUnit) {
     screen = {{}, visible};
+    pixelsPerUnit = shownPixelsPerUnit;
     used = 0;
     layers.clear();
     soon.clear();

@@ -44,8 +44,8 @@ struct DrawLayer {
 /// next tick.
 class DrawList {
 public:
-    /// Starts a new picture of this much of the world.
-    void reset(Size visible);
+    /// Starts a new picture of this much of the world, shown with this many pixels to a unit of it.
+    void reset(Size visible, float pixelsPerUnit = 1);
     /// Adds a convex shape, unless it is off screen, when its texture is only asked for soon. It joins an earlier batch
     /// of its kind when nothing drawn since then can overlap it. An `opaque` shape promises that every pixel of it is;
     /// one that covers the screen drops what was drawn before it.
@@ -62,6 +62,7 @@ public:
     void prefetch(const Texture& texture);
 
     Size getVisibleSize() const { return screen.size(); }
+    float getPixelsPerUnit() const { return pixelsPerUnit; }
     std::span<const Batch> getBatches() const { return {batches.data(), used}; }
     /// Layer n is at n - 1.
     std::span<const DrawLayer> getLayers() const { return layers; }
@@ -76,6 +77,7 @@ private:
     bool coversScreen(std::span<const Vertex> corners) const;
 
     Rect screen;
+    float pixelsPerUnit = 1;
     std::vector<DrawLayer> layers;
     std::vector<const Texture*> soon;
     std::size_t openLayer = 0;

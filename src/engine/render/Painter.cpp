@@ -18,6 +18,7 @@ public:
         Canvas own = inherited.transformed(node.getNodeToParentTransform())
                          .tinted(ColorF::from(node.getColor(), node.getOpacity()));
         own.shader = node.getShader();
+        own.closeUps = inherited.closeUps || node.isCloseUpsEnabled();
 
         const auto& children = node.getChildren();
         const Canvas forChildren = children.empty() ? own : passDown(node, own);

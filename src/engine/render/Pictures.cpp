@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace torvane::pictures {
@@ -20,6 +21,7 @@ struct Cache {
     std::map<std::string, Texture> textures;
     FrameMap atlasFrames;
     FrameMap looseFrames;
+    std::map<std::string, std::unique_ptr<CloseUp>, std::less<>> closeUps; // null for a picture without one
 } cache;
 
 const SpriteFrame emptyFrame;
@@ -82,8 +84,11 @@ void addAtlas(const Value& atlas, const std::string& folder) {
         } catch (const AssetError& error) {
             pageFile.fail(error.what());
         }
-        for (const auto& [name, entry] : page["frames"].asMap())
-            cache.atlasFrames.emplace(name, readFrame(entry, *pageTexture));
+        for (const auto& [name, entry] : page["frames"].asMap()) {
+            const auto [added, isNew] = cache.atlasFrames.emplace(name, readFrame(entry, *pageTexture));
+            if (isNew)
+                added->second.name = added->first;
+        }
     }
 }
 
@@ -104,7 +109,56 @@ const SpriteFrame& get(std::string_view name) {
         files::reportMissing(name);
         return emptyFrame;
     }
-    return cache.looseFrames.emplace(name, wholeOf(texture(path))).first->second;
+    SpriteFrame& added = cache.looseFrames.emplace(name, wholeOf(texture(path))).first->second;
+    added.name = cache.looseFrames.find(name)->first;
+    return added;
+}
+
+namespace {
+
+std::unique_ptr<CloseUp> readCloseUp(std::string_view name) {
+    std::string_view stem = name;
+    if (stem.ends_with(".png"))
+        stem.remove_suffix(4);
+    const std::string listName = "closeup/" + std::string(stem) + "/closeup.plist";
+    const std::filesystem::path path = files::fullPath(listName);
+    if (path.empty())
+        return nullptr;
+    const Value list = readPlist(listName);
+    const float height = list["height"].asFloat();
+    auto closeUp = std::make_unique<CloseUp>();
+    for (const Value& entry : list["levels"].asList()) {
+        CloseUp::Level& level = closeUp->levels.emplace_back();
+        level.detail = entry["detail"].asFloat();
+        const float units = entry["unitsPerPixel"].asFloat();
+        // From pixels, y down, to design units, y up.
+        const auto area = [&](const Value& box) {
+            const Rect pixels{box["x"].asFloat(), box["y"].asFloat(), box["width"].asFloat(), box["height"].asFloat()};
+            return std::pair{pixels, Rect{pixels.x * units, height - pixels.maxY() * units, pixels.width * units,
+                                          pixels.height * units}};
+        };
+        for (const Value& box : entry["covers"].asList())
+            level.covers.push_back(area(box).second);
+        for (const Value& tile : entry["tiles"].asList()) {
+            const auto [pixels, shown] = area(tile);
+            level.tiles.push_back({.path = (path.parent_path() / tile["file"].asString()).string(),
+                                   .pixels = {{1, 1}, pixels.size()},
+                                   .area = shown,
+                                   .opaque = tile.contains("opaque") && tile["opaque"].asBool()});
+        }
+    }
+    return closeUp;
+}
+
+} // namespace
+
+const CloseUp* closeUp(std::string_view name) {
+    if (name.empty())
+        return nullptr;
+    auto known = cache.closeUps.find(name);
+    if (known == cache.closeUps.end())
+        known = cache.closeUps.emplace(name, readCloseUp(name)).first;
+    return known->second.get();
 }
 
 Texture& texture(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvane {
 
@@ -19,6 +20,28 @@ struct SpriteFrame {
     /// Optional, in the texture: a part of `pixels`, clear of its edges, that is wholly opaque and can be drawn
     /// without blending.
     Rect opaque;
+    /// What it is found by; empty for a picture made in memory.
+    std::string_view name;
+};
+
+/// A picture again at more detail, for being seen up close. Each level is cut into tiles, so that only what is on
+/// screen need be in memory.
+struct CloseUp {
+    struct Tile {
+        std::string path;
+        Rect pixels; ///< In its file, which also holds a border of its neighbours' pixels; y is down.
+        Rect area;   ///< In the picture's box, in design units; y is up.
+        bool opaque = false;
+    };
+    struct Level {
+        /// Pixels for each pixel of the large art set.
+        float detail = 1;
+        /// The parts of the picture that it holds, in design units; y is up. Elsewhere it has no tiles.
+        std::vector<Rect> covers;
+        std::vector<Tile> tiles;
+    };
+    /// From the least detail to the most.
+    std::vector<Level> levels;
 };
 
 // The frame and texture caches. What they hand out stays valid until `clear`.
@@ -37,6 +60,8 @@ void addAtlas(const Value& atlas, const std::string& folder);
 const SpriteFrame* findFrame(std::string_view name);
 /// The frame of that name, else the file. A missing one is reported and gives the empty picture, as does "".
 const SpriteFrame& get(std::string_view name);
+/// The close-up of a picture, or null when it has none.
+const CloseUp* closeUp(std::string_view name);
 /// The texture of a PNG file, by its full path.
 Texture& texture(const std::string& path);
 /// One white square unit, for plain rectangles.

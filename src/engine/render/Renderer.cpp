@@ -6,8 +6,13 @@
 
 #include <GLES2/gl2.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <stdexcept>
 
 namespace torvane {
@@ -16,6 +21,10 @@ namespace {
 /// Above this, the textures unseen for longest are dropped; they come back from their files when needed.
 constexpr std::size_t textureBudget = std::size_t{64} << 20;
 constexpr std::uint64_t framesBeforeIdle = 120;
+/// A close-up's tiles are read this many at a time.
+constexpr std::ptrdiff_t tilesReadAtOnce = 8;
+/// Blocks of memory at least this large are mapped on their own: a close-up's tile is larger.
+constexpr int largestKeptBlock = 128 << 10;
 
 enum Attribute : GLuint { position, texCoord, color };
 
@@ -112,6 +121,12 @@ GLint whole(float pixels) {
 } // namespace
 
 Renderer::Renderer() {
+#ifdef __GLIBC__
+    // Pictures are large and come and go: decoded, handed to the driver, and dropped when unseen. Left to itself, the
+    // allocator keeps such blocks after the first of them is freed, and the memory goes back only when the program
+    // ends. Mapped one by one, each goes back as soon as it is freed.
+    mallopt(M_MMAP_THRESHOLD, largestKeptBlock);
+#endif
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -131,8 +146,11 @@ Renderer::~Renderer() {
     }
 }
 
-void Renderer::render(const DrawList& list, const Rect& viewport) {
+void Renderer::render(const DrawList& list, const Rect& viewport, bool newScene) {
     ++frame;
+    // Before any upload, so that what goes and what comes are not held together.
+    if (newScene || std::ranges::any_of(uploads, [](const auto& entry) { return entry.second.passing; }))
+        letGoOfAllBut(list, !newScene);
     uploadNewTextures(list);
     // Every layer first, so that the screen's picture is drawn in one go.
     glClearColor(0, 0, 0, 0);
@@ -249,25 +267,14 @@ void Renderer::uploadNewTextures(const DrawList& list) {
             std::ranges::find(fresh, batch.texture) == fresh.end())
             fresh.push_back(batch.texture);
 
-    // Decoding is most of a level's first frame, and the pictures are independent of each other. Most were read ahead
-    // while they were still off screen.
-    if (fresh.size() > 1)
-        for (const Texture* texture : fresh)
-            readAhead(*texture);
-    for (const Texture* texture : fresh) {
-        std::vector<Image> levels;
-        if (const auto reading = readings.find(texture->getId()); reading != readings.end()) {
-            levels = reading->second.levels.get();
-            readings.erase(reading);
-        } else {
-            levels = texture->loadLevels();
-        }
-        Upload& upload = uploads[texture->getId()];
-        glGenTextures(1, &upload.handle);
-        glBindTexture(GL_TEXTURE_2D, upload.handle);
-        uploadBound(*texture, levels);
-        upload.bytes = static_cast<std::size_t>(texture->getWidth()) * texture->getHeight() * 4;
-        uploadedBytes += upload.bytes;
+    // A close-up's tiles come by the hundred, and are read a few at a time, so that their pixels are not all held at
+    // once.
+    const auto tiles = std::ranges::stable_partition(fresh, [](const Texture* texture) { return !texture->passing; });
+    uploadTogether({fresh.begin(), tiles.begin()});
+    for (auto first = tiles.begin(); first != tiles.end();) {
+        const auto last = first + std::min<std::ptrdiff_t>(tilesReadAtOnce, tiles.end() - first);
+        uploadTogether({first, last});
+        first = last;
     }
 
     for (const Texture* texture : list.getPrefetched())
@@ -281,10 +288,60 @@ void Renderer::uploadNewTextures(const DrawList& list) {
     });
 }
 
+void Renderer::uploadTogether(std::span<const Texture* const> textures) {
+    // Decoding is most of a level's first frame, and the pictures are independent of each other. Most were read ahead
+    // while they were still off screen.
+    if (textures.size() > 1)
+        for (const Texture* texture : textures)
+            readAhead(*texture);
+    for (const Texture* texture : textures) {
+        std::vector<Image> levels;
+        if (const auto reading = readings.find(texture->getId()); reading != readings.end()) {
+            levels = reading->second.levels.get();
+            readings.erase(reading);
+        } else {
+            levels = texture->loadLevels();
+        }
+        Upload& upload = uploads[texture->getId()];
+        glGenTextures(1, &upload.handle);
+        glBindTexture(GL_TEXTURE_2D, upload.handle);
+        uploadBound(*texture, levels);
+        upload.bytes = static_cast<std::size_t>(texture->getWidth()) * texture->getHeight() * 4;
+        upload.passing = texture->passing;
+        uploadedBytes += upload.bytes;
+    }
+}
+
 void Renderer::bindTexture(const Texture& texture) {
     Upload& upload = uploads.at(texture.getId());
     upload.lastUsed = frame;
     glBindTexture(GL_TEXTURE_2D, upload.handle);
+}
+
+void Renderer::letGoOfAllBut(const DrawList& list, bool onlyPassing) {
+    std::set<std::uint64_t> shown;
+    for (const Batch& batch : list.getBatches())
+        if (batch.texture)
+            shown.insert(batch.texture->getId());
+    for (const Texture* texture : list.getPrefetched())
+        shown.insert(texture->getId());
+    for (auto entry = uploads.begin(); entry != uploads.end();) {
+        const bool kept = shown.contains(entry->first) || (onlyPassing && !entry->second.passing);
+        entry = kept ? std::next(entry) : letGo(entry);
+    }
+    if (onlyPassing)
+        return;
+    // A read under way cannot be stopped.
+    std::erase_if(readings, [&shown](const auto& entry) {
+        return !shown.contains(entry.first) &&
+               entry.second.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
+Renderer::Uploads::iterator Renderer::letGo(Uploads::iterator upload) {
+    glDeleteTextures(1, &upload->second.handle);
+    uploadedBytes -= upload->second.bytes;
+    return uploads.erase(upload);
 }
 
 void Renderer::evictIdleTextures() {
@@ -293,9 +350,7 @@ void Renderer::evictIdleTextures() {
             std::ranges::min_element(uploads, {}, [](const auto& entry) { return entry.second.lastUsed; });
         if (frame - oldest->second.lastUsed < framesBeforeIdle)
             return;
-        glDeleteTextures(1, &oldest->second.handle);
-        uploadedBytes -= oldest->second.bytes;
-        uploads.erase(oldest);
+        letGo(oldest);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// `viewport` is in pixels from the lower left; the rest of the surface turns black.
-    void render(const DrawList& list, const Rect& viewport);
+    /// `viewport` is in pixels from the lower left; the rest of the surface turns black. The first picture of a new
+    /// scene lets go of every texture that it does not show, so that the scenes' pictures are never held together, and
+    /// every picture lets go of the passing textures that it does not show.
+    void render(const DrawList& list, const Rect& viewport, bool newScene = false);
     /// Waits until everything is drawn.
     void finish();
     Image readPixels(const Rect& viewport);
@@ -50,6 +53,7 @@ private:
         unsigned handle = 0;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
+        bool passing = false;
     };
 
     void drawLayer(const DrawList& list, std::size_t layer);
@@ -59,11 +63,18 @@ private:
     /// Uploads the list's textures that are not on the GPU yet, and reads ahead those it asks for soon.
     void uploadNewTextures(const DrawList& list);
     void readAhead(const Texture& texture);
+    /// Reads them in parallel, and uploads them.
+    void uploadTogether(std::span<const Texture* const> textures);
     void bindTexture(const Texture& texture);
     void evictIdleTextures();
+    /// Lets go of every texture, and every reading no longer asked for, that the list does not show; or only of the
+    /// passing textures that it does not show.
+    void letGoOfAllBut(const DrawList& list, bool onlyPassing);
+    using Uploads = std::map<std::uint64_t, Upload>;
+    Uploads::iterator letGo(Uploads::iterator upload);
 
     std::map<std::string, Program> programs;
-    std::map<std::uint64_t, Upload> uploads;
+    Uploads uploads;
     std::map<std::uint64_t, Reading> readings;
     std::vector<Target> targets; // layer n draws into n - 1
     std::size_t uploadedBytes = 0;

@@ -46,6 +46,8 @@ public:
 
     bool repeats = false;   ///< Tiles outside 0..1. Set before the first draw.
     bool mipmapped = false; ///< For pictures shown much smaller than they are. Set before the first draw.
+    /// Seen for moments only, as the tiles of a close-up are: let go as soon as a picture does not show it.
+    bool passing = false;
 
 private:
     static std::uint64_t nextId();

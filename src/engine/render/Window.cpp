@@ -2,12 +2,14 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded. Unloading it makes everything its statics point to look leaked.
@@ -127,9 +129,10 @@ Vec2 Window::shareToWorld(Vec2 share) const {
 }
 
 int Window::draw() {
-    list.reset(visibleSize());
+    list.reset(visibleSize(), viewport().width / visibleSize().width);
     director().draw(list);
-    renderer->render(list, viewport());
+    const Node* scene = director().getRunningScene();
+    renderer->render(list, viewport(), std::exchange(shownScene, scene) != scene);
     return static_cast<int>(list.getBatches().size());
 }
 

@@ -10,6 +10,8 @@
 
 namespace torvane {
 
+class Node;
+
 class Renderer;
 
 /// A surface with an OpenGL ES 2 context, on a display or off screen. It shows the director's picture as large as
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<Handles> handles;
     std::unique_ptr<Renderer> renderer;
     DrawList list;
+    const Node* shownScene = nullptr; // only compared
 };
 
 } // namespace torvane

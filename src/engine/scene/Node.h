@@ -154,6 +154,11 @@ public:
     /// What a node displayed in that colour multiplies its children by.
     ColorF cascade(const ColorF& displayed) const;
 
+    /// Whether it and all below it may be drawn from their pictures' close-ups, where a camera comes close: a scene
+    /// that zooms in asks for them, and every other one keeps to its art set.
+    void setCloseUpsEnabled(bool enabled) { closeUps = enabled; }
+    bool isCloseUpsEnabled() const { return closeUps; }
+
     /// Null is the plain look. A look does not reach the children.
     Shader* getShader() const;
     void setShader(Shader* look);
@@ -284,6 +289,7 @@ private:
     bool visible = true;
     bool cascadesColor = false;
     bool cascadesOpacity = false;
+    bool closeUps = false;
     Color color;
     int opacity = 255;
     Ref<Shader> shader;

@@ -2,6 +2,7 @@
 
 import io
 import json
+import math
 import os
 import plistlib
 import shutil
@@ -116,6 +117,43 @@ class PictureTest(BuilderTest):
         self.assertEqual(len({image.tobytes() for _, image in frames}), 3)
         for frame, _ in frames:
             self.assertAlmostEqual(frame["width"], 200, delta=8)
+
+    def test_a_closeup_is_tiled_with_borders_that_join_and_only_where_it_is_seen_up_close(self):
+        files = self.draw(
+            """<picture name="band" box="0 -100 1200 200" closeup="2" near="0 -100 400 100 2|1100 0 100 100 2">
+            <rect box="-10 -110 1220 220" fill="across red>blue"/></picture>
+            <picture name="spot" size="600 600" closeup="1"><circle r="40" at="-250 -250" fill="red/.5"/></picture>"""
+        )
+        listed = plistlib.loads(files["closeup/band/closeup.plist"])
+        self.assertEqual((listed["width"], listed["height"]), (1200, 200))
+        self.assertEqual([round(each["detail"], 3) for each in listed["levels"]], [1, 1.414, 2])
+        # At twice the detail: 2400 x 400 pixels, in tiles of T. The left box reaches 800 pixels right and 200 down, the
+        # right one from 2200 across and from 200 down.
+        step = catalogue.CLOSEUP_TILE
+        finest = {(each["x"], each["y"]): each for each in listed["levels"][-1]["tiles"]}
+        left = {(x * step, 0) for x in range(math.ceil(800 / step))}
+        right = {(x * step, y * step) for x in range(2200 // step, math.ceil(2400 / step)) for y in range(2)}
+        self.assertEqual(set(finest), left | right)
+        covers = [
+            [(box["x"], box["y"], box["width"], box["height"]) for box in each["covers"]] for each in listed["levels"]
+        ]
+        self.assertEqual(covers[0], [(0, 0, 1200, 200)])  # less detail: all of it
+        start = 2200 // step * step
+        self.assertEqual(covers[-1], [(0, 0, len(left) * step, step), (start, 0, 2400 - start, 400)])
+        spot = plistlib.loads(files["closeup/spot/closeup.plist"])["levels"]
+        self.assertEqual([(each["x"], each["y"], "opaque" in each) for each in spot[0]["tiles"]], [(0, 0, False)])
+
+        def tile(x):
+            image = Image.open(io.BytesIO(files[f"closeup/band/{finest[(x, 0)]['file']}"]))
+            self.assertEqual(image.size, (finest[(x, 0)]["width"] + 2, finest[(x, 0)]["height"] + 2))
+            return image
+
+        first, second = tile(0), tile(step)
+        for y in range(1, step):
+            for column, other in ((step + 1, 1), (step, 0)):
+                steps = [abs(a - b) for a, b in zip(first.getpixel((column, y)), second.getpixel((other, y)))]
+                self.assertLessEqual(max(steps), 1, (column, y))
+        self.assertTrue(finest[(0, 0)]["opaque"])
 
     def test_broken_sources_name_the_file_and_the_reason(self):
         picture = '<picture name="a" size="9" body="a">{}</picture>'.format

@@ -19,6 +19,7 @@ class _Entry:
     name: str
     home: str  # the atlas or shape file that it goes into
     digest: str
+    closeup: bool = False
     path: Path = None
 
 
@@ -33,6 +34,8 @@ def jobs(content):
             (shapes if entry.kind == "bodies" else atlases).setdefault(entry.home, []).append(entry)
         else:
             found.append(Job(f"art/picture/{entry.name}", _build_picture, (content, entry)))
+        if entry.kind == "pictures" and entry.closeup:
+            found.append(Job(f"art/closeup/{entry.name}", _build_closeup, (content, entry)))
     found += [Job(f"art/atlas/{name}", _build_atlas, (content, name, each)) for name, each in atlases.items()]
     return found + [Job(f"art/shapes/{name}", _build_shapes, (content, name, each)) for name, each in shapes.items()]
 
@@ -67,9 +70,14 @@ def _source_key(path, content):
 
 def _list_entries(path, content):
     described = load(path, content)
-    rows = [("pictures", k, each.name, each.atlas, digest(each)) for k, each in enumerate(described.pictures)]
-    rows += [("rigs", k, each.name, "", digest(each)) for k, each in enumerate(described.rigs)]
-    return rows + [("bodies", k, each.name, each.file, digest(each)) for k, each in enumerate(described.bodies)]
+    rows = [
+        ("pictures", k, each.name, each.atlas, digest(each), bool(each.closeup))
+        for k, each in enumerate(described.pictures)
+    ]
+    rows += [("rigs", k, each.name, "", digest(each), False) for k, each in enumerate(described.rigs)]
+    return rows + [
+        ("bodies", k, each.name, each.file, digest(each), False) for k, each in enumerate(described.bodies)
+    ]
 
 
 def _fetch(content, entry):
@@ -85,6 +93,10 @@ def _build_atlas(content, name, entries):
 
 def _build_picture(content, entry):
     return formats.loose_files(_fetch(content, entry))
+
+
+def _build_closeup(content, entry):
+    return formats.closeup_files(_fetch(content, entry))
 
 
 def _build_rig(content, entry):

@@ -2,6 +2,8 @@
 
 ART_SETS = {"hdr": 1, "hd": 2}  # design units per pixel
 LOOSE_FOLDER = "etc"
+CLOSEUP_FOLDER = "closeup"  # the same for both art sets
+CLOSEUP_TILE = 254  # pixels of a close-up tile, without the border of one that it shares with each neighbour
 RIG_FOLDER = "entities_spine_stuff"
 SHAPE_FOLDER = "files/physics"
 

@@ -1,5 +1,6 @@
 """Writes atlases, loose pictures and shape files."""
 
+import math
 import plistlib
 
 from . import catalogue, coverage, packing, raster
@@ -33,6 +34,79 @@ def loose_files(picture):
         image = raster.render(picture.svg, picture.box, size)
         files[f"{art_set}/{catalogue.LOOSE_FOLDER}/{picture.name}.png"] = raster.png(image)
     return files
+
+
+def closeup_files(picture):
+    """The picture again at more detail, for being seen up close: a level at each step of a square root of two, up to
+    `closeup` times the detail of the large art set, each cut into tiles so that only what is on screen is loaded.
+    Clear tiles are left out. Each tile has a border of its neighbours' pixels, so that filtering shows no seam.
+
+    Where `near` names the parts that a camera comes close to, each with the detail it is seen at there, a level holds
+    those of its parts that are seen at the level's detail, or at up to half of it; a level of less than twice the
+    large art set's detail that is named by none holds the whole picture. Each level lists the boxes it covers, so
+    that the game draws from it only what lies within one of them."""
+    folder = f"{catalogue.CLOSEUP_FOLDER}/{picture.name}"
+    base = min(picture.soft, *picture.box[2:]) if picture.atlas else 1
+    files, levels = {}, []
+    for step in range(1 + round(2 * math.log2(max(picture.closeup, 1)))):
+        detail = 2 ** (step / 2)
+        units = base / detail
+        covered = _closeup_cover(picture, units, detail)
+        spots = sorted({spot for box in covered for spot in _closeup_spots(box)})
+        tiles = [each for each in (_closeup_tile(picture, units, spot) for spot in spots) if each]
+        for index, (image, record) in enumerate(tiles):
+            record["file"] = f"{step}_{index}.png"  # beside the list
+            files[f"{folder}/{record['file']}"] = raster.png(image)
+        records = [record for _, record in tiles]
+        boxes = [dict(zip(("x", "y", "width", "height"), box)) for box in covered]
+        levels.append({"detail": detail, "unitsPerPixel": units, "covers": boxes, "tiles": records})
+    size = {"width": float(picture.box[2]), "height": float(picture.box[3])}
+    files[f"{folder}/closeup.plist"] = plistlib.dumps(size | {"levels": levels})
+    return files
+
+
+def _closeup_cover(picture, units, detail):
+    """The boxes of whole tiles, in pixels from the picture's upper left, that the level holds."""
+    left, top, width, height = picture.box
+    across, down = (math.ceil(side / units - 1e-6) for side in (width, height))
+    named = [box for box in picture.closeup_boxes if box[4] <= detail * 1.001 < 2 * box[4]]
+    if not named and (picture.closeup_boxes and detail >= 2 * 0.999):
+        return []
+    step = catalogue.CLOSEUP_TILE
+    covered = []
+    for near in named or [(left, top, width, height)]:
+        x0 = max(0, math.floor((near[0] - left) / units / step)) * step
+        y0 = max(0, math.floor((near[1] - top) / units / step)) * step
+        x1 = min(across, math.ceil((near[0] + near[2] - left) / units / step) * step)
+        y1 = min(down, math.ceil((near[1] + near[3] - top) / units / step) * step)
+        if x0 < x1 and y0 < y1:
+            covered.append((x0, y0, x1 - x0, y1 - y0))
+    return covered
+
+
+def _closeup_spots(box):
+    x0, y0, width, height = box
+    step = catalogue.CLOSEUP_TILE
+    return [
+        (x, y, min(step, x0 + width - x), min(step, y0 + height - y))
+        for x in range(x0, x0 + width, step)
+        for y in range(y0, y0 + height, step)
+    ]
+
+
+def _closeup_tile(picture, units, spot):
+    x, y, width, height = spot
+    left, top = picture.box[0] + (x - 1) * units, picture.box[1] + (y - 1) * units
+    box = (left, top, (width + 2) * units, (height + 2) * units)
+    image = raster.render(picture.svg, box, (width + 2, height + 2))
+    alpha = image.getchannel("A")
+    if not alpha.crop((1, 1, width + 1, height + 1)).getbbox():
+        return None
+    record = {"x": x, "y": y, "width": width, "height": height}
+    # The border counts too, since filtering reads it.
+    if alpha.getextrema()[0] == 255:
+        record["opaque"] = True
+    return image, record
 
 
 def shape_files(name, bodies):

@@ -39,6 +39,8 @@ class Picture:
     soft: float = 1
     fixtures: list = field(default_factory=list)
     series: str = ""
+    closeup: float = 0  # the most detail it is shown with, in pixels per pixel of the large art set
+    closeup_boxes: tuple = ()  # (x, y, width, height, detail): what is seen at that detail and up to twice it
 
 
 @dataclass
@@ -160,6 +162,10 @@ class _Reader:
                 picture.atlas = "" if "loose" in settings else settings.get("atlas", "")
                 picture.soft, picture.series = float(settings.get("soft", 1)), settings["name"]
                 picture.fixtures = [item for item in items if isinstance(item, Fixture)]
+                picture.closeup = float(settings.get("closeup", 0))
+                picture.closeup_boxes = tuple(
+                    tuple(geo.numbers(each, [5])) for each in settings.get("near", "").split("|") if each.strip()
+                )
                 if picture.soft != 1 and not picture.atlas:
                     raise ValueError("only an atlas frame can be soft")
                 if "tiles" in settings:
