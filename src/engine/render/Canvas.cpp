@@ -72,8 +72,9 @@ constexpr float leastOpaqueShare = 1.0f / 40;
 /// A picture shown up to this much larger than its art set makes it is still drawn from that, as a level shows some:
 /// close-ups are for the camera that comes close.
 constexpr float closeUpSlack = 1.6f;
-/// How much larger than a pixel to a pixel a close-up may be shown on a screen of the large art set.
-constexpr float closeUpLeeway = 1.19f;
+/// How much larger than a pixel to a pixel a close-up may be shown on a screen of the large art set: the small art set
+/// is shown 1.25 times as large on a screen of 1280 x 720.
+constexpr float closeUpLeeway = 1.26f;
 /// In design units, for the rounding of what a close-up level holds.
 constexpr float closeUpTolerance = 0.01f;
 
@@ -198,7 +199,7 @@ const CloseUp::Level* Canvas::closerLevel(const SpriteFrame& picture, const Rect
     };
 
     // Where the screen has the large art set's pixels, a close-up may be shown a little larger than a pixel to a pixel,
-    // as a level is on a screen of the small art set: the tiles of a deep zoom across so many pixels would not fit in
+    // as large as a level is on a screen of 1280 x 720: the tiles of a deep zoom across so many pixels would not fit in
     // memory otherwise.
     const float needed = ownDetail >= 1 ? wanted / closeUpLeeway : wanted;
     const auto& levels = closeUp->levels;

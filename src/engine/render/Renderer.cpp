@@ -269,10 +269,11 @@ void Renderer::uploadNewTextures(const DrawList& list) {
 
     // A close-up's tiles come by the hundred, and are read a few at a time, so that their pixels are not all held at
     // once.
-    const auto tiles = std::ranges::stable_partition(fresh, [](const Texture* texture) { return !texture->passing; });
-    uploadTogether({fresh.begin(), tiles.begin()});
-    for (auto first = tiles.begin(); first != tiles.end();) {
-        const auto last = first + std::min<std::ptrdiff_t>(tilesReadAtOnce, tiles.end() - first);
+    const auto tiles =
+        std::stable_partition(fresh.begin(), fresh.end(), [](const Texture* texture) { return !texture->passing; });
+    uploadTogether({fresh.begin(), tiles});
+    for (auto first = tiles; first != fresh.end();) {
+        const auto last = first + std::min<std::ptrdiff_t>(tilesReadAtOnce, fresh.end() - first);
         uploadTogether({first, last});
         first = last;
     }
