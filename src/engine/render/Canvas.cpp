@@ -87,6 +87,26 @@ Polygon inPixels(const Rect& pixels) {
     return Polygon(corners);
 }
 
+/// Where a part of a picture, in the picture's own units, lies in the box that the picture is stretched over.
+Rect placedIn(const Rect& box, Vec2 stretch, const Rect& part) {
+    return {box.x + part.x * stretch.x, box.y + part.y * stretch.y, part.width * stretch.x, part.height * stretch.y};
+}
+
+/// Where a pixel of `pixels` (y down) lies once `pixels` is shown over `shown` (y up).
+Vec2 placedPixel(Vec2 pixel, const Rect& pixels, const Rect& shown) {
+    return {shown.x + (pixel.x - pixels.x) / pixels.width * shown.width,
+            shown.y + (pixels.maxY() - pixel.y) / pixels.height * shown.height};
+}
+
+/// A shape cut in the texture pixels of `pixels`, placed over `shown` and cut to the window.
+Polygon placedShape(Polygon shape, const Rect& pixels, const Rect& shown, std::span<const Vec2> window) {
+    for (TexturedPoint& corner : shape.corners())
+        corner.position = placedPixel(corner.pixel, pixels, shown);
+    for (std::size_t i = 0; i < window.size(); ++i)
+        shape.cut(window[i], window[(i + 1) % window.size()]);
+    return shape;
+}
+
 } // namespace
 
 Canvas Canvas::transformed(const Transform& local) const {
@@ -115,24 +135,15 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
     if (!picture.texture || picture.size.width <= 0 || picture.size.height <= 0)
         return;
     const Vec2 stretch{box.width / picture.size.width, box.height / picture.size.height};
-    if (const CloseUp::Level* level = closeUps ? closerLevel(picture, box) : nullptr) {
+    if (const CloseUp::Level* level = closeUps ? closerLevel(picture, box, stretch) : nullptr) {
         drawCloseUp(*level, box, stretch, window);
         return;
     }
-    const Rect& trimmed = picture.trimmed;
-    const Rect shown{box.x + trimmed.x * stretch.x, box.y + trimmed.y * stretch.y, trimmed.width * stretch.x,
-                     trimmed.height * stretch.y};
+    const Rect shown = placedIn(box, stretch, picture.trimmed);
     const Rect& pixels = picture.pixels;
-    const auto place = [&](Vec2 pixel) {
-        return Vec2{shown.x + (pixel.x - pixels.x) / pixels.width * shown.width,
-                    shown.y + (pixels.maxY() - pixel.y) / pixels.height * shown.height};
-    };
-    const auto draw = [&](Polygon shape, bool opaque) {
-        for (TexturedPoint& corner : shape.corners())
-            corner.position = place(corner.pixel);
-        for (std::size_t i = 0; i < window.size(); ++i)
-            shape.cut(window[i], window[(i + 1) % window.size()]);
-        drawShape(*picture.texture, shape.corners(), opaque);
+    const auto place = [&](Vec2 pixel) { return placedPixel(pixel, pixels, shown); };
+    const auto draw = [&](const Polygon& shape, bool opaque) {
+        drawShape(*picture.texture, placedShape(shape, pixels, shown, window).corners(), opaque);
     };
 
     // Cut up in texture pixels, and placed afterwards.
@@ -168,8 +179,7 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
     }
 }
 
-const CloseUp::Level* Canvas::closerLevel(const SpriteFrame& picture, const Rect& box) const {
-    const Vec2 stretch{box.width / picture.size.width, box.height / picture.size.height};
+const CloseUp::Level* Canvas::closerLevel(const SpriteFrame& picture, const Rect& box, Vec2 stretch) const {
     // The art set is made for the screen at the design size: a picture is as sharp as the art set makes it while it
     // is shown no larger than that, and, on a screen that outgrows the art set, no larger than a pixel to a pixel.
     const float ownDetail = pictures::contentScale();
@@ -221,20 +231,13 @@ void Canvas::drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stre
     const Rect screen{{}, list->getVisibleSize()};
     const bool mayBeOpaque = blend == Blend::normal && !shader && color.a >= 1;
     for (const CloseUp::Tile& tile : level.tiles) {
-        const Rect shown{box.x + tile.area.x * stretch.x, box.y + tile.area.y * stretch.y, tile.area.width * stretch.x,
-                         tile.area.height * stretch.y};
+        const Rect shown = placedIn(box, stretch, tile.area);
         // Not even asked for ahead: the tiles are small and many, and a zoom moves them out of sight.
         if (!transform.apply(shown).intersects(screen))
             continue;
         Texture& texture = pictures::texture(tile.path);
         texture.passing = true;
-        const Rect& pixels = tile.pixels;
-        Polygon shape = inPixels(pixels);
-        for (TexturedPoint& corner : shape.corners())
-            corner.position = {shown.x + (corner.pixel.x - pixels.x) / pixels.width * shown.width,
-                               shown.y + (pixels.maxY() - corner.pixel.y) / pixels.height * shown.height};
-        for (std::size_t i = 0; i < window.size(); ++i)
-            shape.cut(window[i], window[(i + 1) % window.size()]);
+        Polygon shape = placedShape(inPixels(tile.pixels), tile.pixels, shown, window);
         drawShape(texture, shape.corners(), tile.opaque && mayBeOpaque);
     }
 }

@@ -49,7 +49,7 @@ struct Canvas {
 private:
     /// The finest level of the picture's close-up, no finer than needed to show it as sharply as its art set shows it
     /// at its own size, that holds all of it that is on screen; or null when the art set is sharp enough.
-    const CloseUp::Level* closerLevel(const SpriteFrame& picture, const Rect& box) const;
+    const CloseUp::Level* closerLevel(const SpriteFrame& picture, const Rect& box, Vec2 stretch) const;
     /// Draws the tiles that are on screen.
     void drawCloseUp(const CloseUp::Level& level, const Rect& box, Vec2 stretch, std::span<const Vec2> window) const;
     void drawShape(const Texture& texture, std::span<const TexturedPoint> corners, bool opaque) const;
