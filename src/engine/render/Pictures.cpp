@@ -109,9 +109,9 @@ const SpriteFrame& get(std::string_view name) {
         files::reportMissing(name);
         return emptyFrame;
     }
-    SpriteFrame& added = cache.looseFrames.emplace(name, wholeOf(texture(path))).first->second;
-    added.name = cache.looseFrames.find(name)->first;
-    return added;
+    const auto added = cache.looseFrames.emplace(name, wholeOf(texture(path))).first;
+    added->second.name = added->first;
+    return added->second;
 }
 
 namespace {
