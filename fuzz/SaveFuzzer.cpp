@@ -6,7 +6,6 @@
 #include "core/SaveData.h"
 #include "engine/files/Files.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -52,7 +51,7 @@ void expectProgressWithinTheGame(SaveData& save) {
     for (const char* bird : birds) {
         // A bird still to be unlocked holds the locked level in every stat.
         const SaveData::Stats& stats = save.statsOf(bird);
-        if (std::ranges::all_of(stats, [](const SaveSlot<int>& level) { return level.value == lockedStatLevel; }))
+        if (isLockedBird(stats))
             continue;
         for (int stat = 0; stat < statsPerTookan; ++stat)
             expectWithin(stats[stat], 0, lastStatLevels[stat]);

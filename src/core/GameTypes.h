@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 namespace torvane {
@@ -14,6 +15,10 @@ inline constexpr int skinsPerTookan = 2;
 inline constexpr std::array<int, statsPerTookan> lastStatLevels{20, 20, 3};
 /// A bird whose every stat stands at this level is locked.
 inline constexpr int lockedStatLevel = -1;
+/// Whether a bird with these stat levels is still to be unlocked.
+constexpr bool isLockedBird(const auto& statLevels) {
+    return std::ranges::all_of(statLevels, [](int level) { return level == lockedStatLevel; });
+}
 /// The levels of each zone, in play order. The memory game's zone has none: its levels are counted apart.
 inline constexpr std::array<int, zoneCount> levelsPerZone{20, 20, 20, 20, 0, 1};
 /// The levels of the memory game, numbered from 0.

@@ -117,10 +117,6 @@ constexpr Range<int> state(int last, int fallback) {
     return {0, last, fallback};
 }
 
-bool isLocked(const SaveData::Stats& stats) {
-    return std::ranges::all_of(stats, [](const SaveSlot<int>& level) { return level.value == lockedStatLevel; });
-}
-
 /// Every slot whose value the game uses as a number, an index or a state, with the values it can take.
 void forEachRange(SaveData& data, const auto& visit) {
     visit(data.currentLanguage, indexBelow(e_arabic + 1));
@@ -131,7 +127,7 @@ void forEachRange(SaveData& data, const auto& visit) {
     for (const Wardrobe& wardrobe : wardrobes) {
         // A bird whose every stat level is the locked level is still to be unlocked, and stays so.
         SaveData::Stats& stats = data.statsOf(wardrobe.tookanName);
-        if (!isLocked(stats))
+        if (!isLockedBird(stats))
             for (int stat = 0; stat < statsPerTookan; ++stat)
                 visit(stats[stat], between(0, lastStatLevels[stat]));
         for (int skin = 0; skin < skinsPerTookan; ++skin)

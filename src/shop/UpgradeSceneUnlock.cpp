@@ -74,7 +74,7 @@ MessageNode* makeShortfallMessage() {
 } // namespace
 
 bool UpgradeScene::isTookanLocked(const std::string& birdName) const {
-    return std::ranges::count(tookanStatData.at(birdName), lockedStatLevel) == statsPerTookan;
+    return isLockedBird(tookanStatData.at(birdName));
 }
 
 Button* UpgradeScene::makeUnlockButton() {
