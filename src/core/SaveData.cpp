@@ -117,6 +117,12 @@ constexpr Range<int> state(int last, int fallback) {
     return {0, last, fallback};
 }
 
+/// The power-up stock, which is also read again on its own.
+void forEachStockRange(SaveData& data, const auto& visit) {
+    for (const PowerUpCode code : allPowerUps)
+        visit(data.stockOf(code), nonNegative);
+}
+
 /// Every slot whose value the game uses as a number, an index or a state, with the values it can take.
 void forEachRange(SaveData& data, const auto& visit) {
     visit(data.currentLanguage, indexBelow(e_arabic + 1));
@@ -144,8 +150,7 @@ void forEachRange(SaveData& data, const auto& visit) {
           &data.skinSpentCoins, &data.totalNumberOfGames, &data.totalNumberOfLoses, &data.totalNumberOfUniqueWins,
           &data.totalNumberOfWinsAndLoses})
         visit(*counter, nonNegative);
-    for (const PowerUpCode code : allPowerUps)
-        visit(data.stockOf(code), nonNegative);
+    forEachStockRange(data, visit);
     visit(data.stars, between(0, levelTableSize * starsPerLevel));
 
     const int levelsInPlay = std::accumulate(levelsPerZone.begin(), levelsPerZone.end(), 0);
@@ -162,6 +167,9 @@ void forEachRange(SaveData& data, const auto& visit) {
     visit(data.lastPlayedZone, indexBelow(zoneCount));
     visit(data.lastMemoryLevelUnlocked, between(0, memoryLevelCount));
 }
+
+/// Brings a slot's value into its range. The file keeps what it holds until the game changes the value.
+constexpr auto mendInMemory = [](auto& slot, const auto& range) { range.mend(slot.value); };
 
 /// The stars counter is a sum of the star records. A save torn between them by a crash (before each action was
 /// written at once) kept the one and not the other, and a zone could then stay shut for good.
@@ -242,8 +250,7 @@ void SaveData::load(SQLManager& database) {
         database.load(zoneState, firstFormat);
     loadSince(firstFormat, database, isMainFirstTime, hasShownIntro, isUpgradeFirstTime, hasShownUpgradeHint);
     loadSince(underSeaFormat, database, lastMemoryLevelUnlocked);
-    // The file keeps what it holds until the game changes a value.
-    forEachRange(*this, [](auto& slot, const auto& range) { range.mend(slot.value); });
+    forEachRange(*this, mendInMemory);
     // Counted after the star records are in range, so that a record the game cannot show is not counted.
     mendStars(database, *this);
 
@@ -253,8 +260,7 @@ void SaveData::load(SQLManager& database) {
 void SaveData::loadPowerUpStock(SQLManager& database) {
     loadSince(firstFormat, database, magnetNumber, superTookanNumber, doubleCoinNumber, slowMotionNumber,
               invulnerableNumber);
-    for (const PowerUpCode code : allPowerUps)
-        nonNegative.mend(stockOf(code).value);
+    forEachStockRange(*this, mendInMemory);
 }
 
 } // namespace torvane
