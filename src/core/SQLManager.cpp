@@ -81,11 +81,10 @@ bool SQLManager::connect() {
 }
 
 void SQLManager::disconnect() {
+    // Closing rolls back what an open scope had written, and nothing more reaches the file.
     sqlite3_close(database);
     database = nullptr;
-    // Closing rolls back what an open scope had written.
-    if (std::exchange(isWriting, false))
-        isScopeAbandoned = true;
+    isWriting = false;
 }
 
 std::optional<std::string> SQLManager::findDamage() {
@@ -186,17 +185,14 @@ void SQLManager::closeScope(bool keep) {
     // Left open after a failed commit, it would swallow every later save.
     if (isOpen())
         change("ROLLBACK;");
-    isWriting = isScopeAbandoned = false;
+    isWriting = false;
 }
 
 bool SQLManager::beginWriting() {
     if (scopeDepth == 0 || isWriting)
         return true;
-    if (isScopeAbandoned)
-        return false;
     // Asking for the write lock at once lets it wait its turn behind another copy of the game.
     isWriting = change("BEGIN IMMEDIATE;") == SQLITE_OK;
-    isScopeAbandoned = !isWriting;
     return isWriting;
 }
 
@@ -204,7 +200,6 @@ void SQLManager::abandonScope() {
     if (database && !sqlite3_get_autocommit(database))
         execute("ROLLBACK;");
     isWriting = false;
-    isScopeAbandoned = true;
 }
 
 std::optional<std::string> SQLManager::readRow(const std::string& key) {

@@ -123,8 +123,6 @@ private:
     int scopeDepth = 0;
     /// The scopes' transaction has begun.
     bool isWriting = false;
-    /// Part of what the scopes wrote was lost: the rest must not land without it.
-    bool isScopeAbandoned = false;
     bool isInFrame = false;
     Ref<EventListener> frameStart, frameEnd;
 };
