@@ -37,10 +37,7 @@ void GameFixture::stopGame() {
 
 void GameFixture::restartWithStored(const Rows& rows) {
     stopGame();
-    std::string sql = "BEGIN;";
-    for (const auto& [key, text] : rows)
-        sql += "INSERT OR REPLACE INTO Master VALUES ('" + key + "', '" + text + "');";
-    runSql(saveFile(), sql + "COMMIT;");
+    storeRows(saveFile(), rows);
     restartGame();
 }
 

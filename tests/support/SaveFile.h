@@ -32,13 +32,19 @@ inline Rows readRows(const std::filesystem::path& file) {
     return runSql(file, "SELECT _id, _value FROM Master");
 }
 
+/// Writes these texts into the rows of those keys, in one transaction.
+inline void storeRows(const std::filesystem::path& file, const Rows& rows) {
+    std::string sql = "BEGIN;";
+    for (const auto& [key, text] : rows)
+        sql += "INSERT OR REPLACE INTO Master VALUES ('" + key + "', '" + text + "');";
+    runSql(file, sql + "COMMIT;");
+}
+
 /// Replaces the file by a save that holds just these rows.
 inline void writeRows(const std::filesystem::path& file, const Rows& rows) {
     std::filesystem::remove(file);
-    std::string sql = "BEGIN; CREATE TABLE Master (_id TEXT PRIMARY KEY, _value TEXT);";
-    for (const auto& [key, text] : rows)
-        sql += "INSERT INTO Master VALUES ('" + key + "', '" + text + "');";
-    runSql(file, sql + "COMMIT;");
+    runSql(file, "CREATE TABLE Master (_id TEXT PRIMARY KEY, _value TEXT);");
+    storeRows(file, rows);
 }
 
 /// From now on the file itself notes the key of every row that is written to it, in order, whoever writes it.
