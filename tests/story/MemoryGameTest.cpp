@@ -95,7 +95,7 @@ TEST_F(MemoryGame, EveryLevelIsWonByTouchesPaysForItsPairsAndOpensTheNext) {
     const struct {
         int pairs;
         int tries;
-    } levels[] = {{3, 16}, {4, 24}, {9, 52}, {12, 68}, {14, 80}, {30, 80}};
+    } levels[] = {{3, 16}, {4, 24}, {9, 52}, {12, 68}, {14, 80}, {30, 168}};
 
     for (int level = 0; const auto& expected : levels) {
         SCOPED_TRACE(level);
@@ -118,6 +118,31 @@ TEST_F(MemoryGame, EveryLevelIsWonByTouchesPaysForItsPairsAndOpensTheNext) {
     restartGame();
     EXPECT_EQ(saved().lastMemoryLevelUnlocked, 6) << "a replay changes nothing";
     EXPECT_EQ(saved().coins, coins);
+}
+
+TEST_F(MemoryGame, TheSixthLevelLeavesTriesForThePairsAPerfectMemoryMustFirstSee) {
+    start(5);
+    // One tap on each tile in turn, in an order in which no try is a pair: the first tiles of all pairs, then the
+    // second ones, and round again.
+    std::vector<MemoryTileNode*> order;
+    for (const int half : {0, 1})
+        for (const Pair& pair : pairs)
+            order.push_back(pair[half]);
+    ASSERT_EQ(std::ssize(order), 60);
+
+    constexpr int taps = 82;
+    for (int i = 0; i < taps; i += 2) {
+        tap(order[i % 60]);
+        tap(order[(i + 1) % 60]);
+        run(secondsToTurn + secondsToTurnBack);
+    }
+    EXPECT_EQ(triesShown(), 168 - taps);
+    EXPECT_EQ(coinsWon(), 0);
+    EXPECT_FALSE(awaitEndScreen()) << "the game goes on";
+
+    tap(order[taps % 60]);
+    EXPECT_TRUE(order[taps % 60]->isTurned);
+    EXPECT_EQ(triesShown(), 168 - taps - 1);
 }
 
 TEST_F(MemoryGame, TilesFillTheBoardInCentredColumns) {
