@@ -19,6 +19,8 @@ namespace {
 
 constexpr float secondsToTurn = 0.8f;
 constexpr float secondsToTurnBack = 0.55f;
+/// Until the ways out of the end screen take touches and have faded in.
+constexpr float leavingSeconds = 5.1f;
 
 class MemoryGame : public GameFixture {
 protected:
@@ -259,6 +261,32 @@ TEST_F(MemoryGame, ALossKeepsItsCoinsAndOffersARetryAfterFourSeconds) {
     learnBoard();
     findPair(0);
     EXPECT_EQ(coinsWon(), 50);
+}
+
+TEST_F(MemoryGame, TheEndScreenLeavesTheTriesInSightOnEveryScreen) {
+    const auto inWorld = [](const Node* node) {
+        return node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox());
+    };
+    for (const Size frame : {Size{2340, 1080}, Size{1280, 720}, Size{1024, 768}}) {
+        SCOPED_TRACE(frame.width);
+        director().setFrameSize(frame);
+        for (const bool win : {true, false}) {
+            start(0);
+            win ? findAllPairs() : blunderDownTo(0);
+            ASSERT_TRUE(awaitEndScreen());
+            run(leavingSeconds);
+
+            const float tries = std::min(inWorld(getGameScene()->getChildByName("triesTitleLabel")).y,
+                                         inWorld(getGameScene()->getChildByName("triesLabel")).y);
+            EXPECT_LT(inWorld(inMenu(win ? "youWin" : "menuTitle")).maxY(), tries) << win;
+            if (frame.width / frame.height <= 16.0f / 9) {
+                EXPECT_EQ(menu()->getScale(), 1) << "the board keeps its layout where it fits";
+            }
+
+            tap(inMenu("returnButton"));
+            EXPECT_EQ(runningScreen(), Screen::map) << win;
+        }
+    }
 }
 
 TEST_F(MemoryGame, AVideoDoublesTheCoinsAndEndsTheOffer) {
