@@ -84,6 +84,16 @@ void PausePanel::celebrate(Vec2 place) {
     addWinParticle(place - Vec2{0, 30});
 }
 
+void PausePanel::fitBetween(float bottom, float top) {
+    float reachUp = boardReachUp;
+    if (const Node* youWin = getChildByName("youWin"))
+        reachUp = std::max(reachUp, youWin->getPosition().y + youWin->getContentSize().height / 2);
+    const float scale = std::min(1.0f, (top - bottom) / (reachUp + boardReachDown));
+    const float lowest = bottom + scale * boardReachDown;
+    setScale(scale);
+    setPositionY(std::max(lowest, std::min(getPosition().y, top - scale * reachUp)));
+}
+
 void PausePanel::addYouWinAction(Node& youWin) {
     youWin.runAction(sequence(easeSineIn(scaleTo(0.25f, 1.5f)), easeElasticOut(scaleTo(1, 1))));
 }

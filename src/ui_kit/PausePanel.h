@@ -19,6 +19,9 @@ public:
     void removeSettings();
     /// Replaces the title by "youWin", which pops in over a burst of confetti.
     void celebrate(Vec2 place);
+    /// Where the board, with its ribbon or "youWin", does not stand between the heights `bottom` and `top` of the
+    /// screen, it is made smaller until it does, and moved as little as it then must.
+    void fitBetween(float bottom, float top);
 
     WeakRef<Label> title;
     WeakRef<SettingRow> musicRow;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float secondsToTurn = 0.8f;
 constexpr float secondsToTurnBack = 0.55f;
+/// Until the ways out of the end screen take touches and have faded in.
+constexpr float leavingSeconds = 5.1f;
 
 class MemoryGame : public GameFixture {
 protected:
@@ -95,7 +97,7 @@ TEST_F(MemoryGame, EveryLevelIsWonByTouchesPaysForItsPairsAndOpensTheNext) {
     const struct {
         int pairs;
         int tries;
-    } levels[] = {{3, 16}, {4, 24}, {9, 52}, {12, 68}, {14, 80}, {30, 80}};
+    } levels[] = {{3, 16}, {4, 24}, {9, 52}, {12, 68}, {14, 80}, {30, 168}};
 
     for (int level = 0; const auto& expected : levels) {
         SCOPED_TRACE(level);
@@ -118,6 +120,31 @@ TEST_F(MemoryGame, EveryLevelIsWonByTouchesPaysForItsPairsAndOpensTheNext) {
     restartGame();
     EXPECT_EQ(saved().lastMemoryLevelUnlocked, 6) << "a replay changes nothing";
     EXPECT_EQ(saved().coins, coins);
+}
+
+TEST_F(MemoryGame, TheSixthLevelLeavesTriesForThePairsAPerfectMemoryMustFirstSee) {
+    start(5);
+    // One tap on each tile in turn, in an order in which no try is a pair: the first tiles of all pairs, then the
+    // second ones, and round again.
+    std::vector<MemoryTileNode*> order;
+    for (const int half : {0, 1})
+        for (const Pair& pair : pairs)
+            order.push_back(pair[half]);
+    ASSERT_EQ(std::ssize(order), 60);
+
+    constexpr int taps = 82;
+    for (int i = 0; i < taps; i += 2) {
+        tap(order[i % 60]);
+        tap(order[(i + 1) % 60]);
+        run(secondsToTurn + secondsToTurnBack);
+    }
+    EXPECT_EQ(triesShown(), 168 - taps);
+    EXPECT_EQ(coinsWon(), 0);
+    EXPECT_FALSE(awaitEndScreen()) << "the game goes on";
+
+    tap(order[taps % 60]);
+    EXPECT_TRUE(order[taps % 60]->isTurned);
+    EXPECT_EQ(triesShown(), 168 - taps - 1);
 }
 
 TEST_F(MemoryGame, TilesFillTheBoardInCentredColumns) {
@@ -234,6 +261,32 @@ TEST_F(MemoryGame, ALossKeepsItsCoinsAndOffersARetryAfterFourSeconds) {
     learnBoard();
     findPair(0);
     EXPECT_EQ(coinsWon(), 50);
+}
+
+TEST_F(MemoryGame, TheEndScreenLeavesTheTriesInSightOnEveryScreen) {
+    const auto inWorld = [](const Node* node) {
+        return node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox());
+    };
+    for (const Size frame : {Size{2340, 1080}, Size{1280, 720}, Size{1024, 768}}) {
+        SCOPED_TRACE(frame.width);
+        director().setFrameSize(frame);
+        for (const bool win : {true, false}) {
+            start(0);
+            win ? findAllPairs() : blunderDownTo(0);
+            ASSERT_TRUE(awaitEndScreen());
+            run(leavingSeconds);
+
+            const float tries = std::min(inWorld(getGameScene()->getChildByName("triesTitleLabel")).y,
+                                         inWorld(getGameScene()->getChildByName("triesLabel")).y);
+            EXPECT_LT(inWorld(inMenu(win ? "youWin" : "menuTitle")).maxY(), tries) << win;
+            if (frame.width / frame.height <= 16.0f / 9) {
+                EXPECT_EQ(menu()->getScale(), 1) << "the board keeps its layout where it fits";
+            }
+
+            tap(inMenu("returnButton"));
+            EXPECT_EQ(runningScreen(), Screen::map) << win;
+        }
+    }
 }
 
 TEST_F(MemoryGame, AVideoDoublesTheCoinsAndEndsTheOffer) {

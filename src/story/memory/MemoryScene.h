@@ -71,6 +71,7 @@ private:
     void addRewardedVideoSeenListener();
     void showLoseTitle();
     void offerRetry();
+    void fitBelowTries();
 
     RadioGroup* radioButtonGroup = nullptr;
     /// From the moment a finger comes down on a tile until it lifts.
@@ -93,6 +94,7 @@ private:
     bool isWon = false;
     bool isLost = false;
 
+    Label* triesTitleLabel = nullptr;
     Label* triesLabel = nullptr;
     ResourceNode* resourceNode = nullptr;
     Button* menuButton = nullptr;

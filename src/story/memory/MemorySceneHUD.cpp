@@ -40,8 +40,9 @@ void MemoryScene::addHUD() {
 
 void MemoryScene::addTriesLabels() {
     const Vec2 place = Vec2{visibleSize().width / 2, visibleSize().height} + triesTitleOffset;
-    addChild(localizedLabel(game().getText("memory_tries_label"), triesSize, triesColor, place), "triesTitleLabel")
-        ->setAnchorPoint(0.5f, 1);
+    triesTitleLabel =
+        addChild(localizedLabel(game().getText("memory_tries_label"), triesSize, triesColor, place), "triesTitleLabel");
+    triesTitleLabel->setAnchorPoint(0.5f, 1);
 
     triesLabel = addChild(localizedLabel("0", triesSize, triesTypeface), "triesLabel");
     triesLabel->setColor(triesColor);
