@@ -9,6 +9,7 @@
 #include "ui_kit/ResourceNode.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace torvane {
 namespace {
@@ -99,24 +100,33 @@ IntervalPtr RewardButton::turnOver(float seconds, float degrees) {
 void RewardButton::pick(std::function<void()> onSettled) {
     picked = true;
     setTouchEnabled(false);
+    // Paid at once, for the game may end before the card has turned.
+    updateGameValues();
     runAction(sequence(easeQuinticOut(turnOver(5, 15 * 180)),
                        call([this] { addChild(panels::makeSparkle(30, 40, getContentSize().center())); }),
-                       easeBounceOut(scaleBy(0.5f, 1.2f)), call(std::move(onSettled)),
-                       call([this] { updateGameValues(); })));
+                       easeBounceOut(scaleBy(0.5f, 1.2f)), call(std::move(onSettled)), call([this] { showPrize(); })));
 }
 
 void RewardButton::flip() {
     runAction(parallel(easeSineInOut(turnOver(1, 180)), tintTo(1, missedTint)));
 }
 
-void RewardButton::updateGameValues() const {
+void RewardButton::updateGameValues() {
     (saved().*prizes[rewardType].record).add(amount);
-    if (rewardType == e_rewardCoins)
-        saved().dailyRewardCoins.add(amount);
-    // The day is used up in the same write as its prize.
-    saved().lastDayOfDailyReward.save();
-    if (MainScene* map = MainScene::running(); map && rewardType == e_rewardCoins)
-        map->getResourceNode()->updateValues(true, false);
+    if (rewardType != e_rewardCoins)
+        return;
+    saved().dailyRewardCoins.add(amount);
+    if (MainScene* map = MainScene::running()) {
+        coinBar = map->getResourceNode();
+        coinBar->holdBackCoins(amount);
+    }
+}
+
+void RewardButton::showPrize() {
+    if (ResourceNode* bar = std::exchange(coinBar, nullptr)) {
+        bar->letInCoins(amount);
+        bar->updateValues(true, false);
+    }
 }
 
 } // namespace torvane

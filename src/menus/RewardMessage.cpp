@@ -66,6 +66,9 @@ void RewardMessage::dealCards() {
 
 void RewardMessage::pick(RewardButton& card) {
     card.pick([this] { settle(); });
+    // The day is used up in the same write as its first prize.
+    if (pickCount == 0)
+        saved().lastDayOfDailyReward.store(day);
     // At once, so that no fourth finger can lift in the same frame.
     const bool isPickingClosed = ++pickCount == picksPerDay;
     if (isPickingClosed)

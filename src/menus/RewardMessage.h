@@ -15,7 +15,7 @@ public:
     static RewardMessage* create(int day) { return make<RewardMessage>(day); }
     void init(int rewardDay);
 
-    /// Whole days since the first start of the game.
+    /// Whole days since the first start of the game. It is used up with the first card picked.
     int getDay() const { return day; }
     /// As they lie, row by row.
     const std::vector<RewardButton*>& getCards() const { return cards; }

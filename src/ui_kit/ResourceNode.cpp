@@ -140,7 +140,7 @@ void ResourceNode::init(bool showCoins, bool showFuel, bool showStars, bool show
 }
 
 void ResourceNode::updateValues(bool withParticles, bool withPop) {
-    showValue(coins, saved().coins, withParticles, withPop);
+    showValue(coins, saved().coins - coinsHeldBack, withParticles, withPop);
     showValue(fuel, saved().feather, withParticles, withPop);
     showValue(stars, saved().stars, withParticles, withPop);
 }

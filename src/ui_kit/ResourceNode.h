@@ -17,6 +17,10 @@ public:
 
     /// Shows the saved values. The sparkle, with its sound, and the pop are only for counters that change.
     void updateValues(bool withParticles, bool withPop);
+    /// Leaves coins that are saved already out of what the bar shows, as those of a prize still being unwrapped, until
+    /// they are let in again.
+    void holdBackCoins(int amount) { coinsHeldBack += amount; }
+    void letInCoins(int amount) { coinsHeldBack -= amount; }
     /// The same for a value that is not the saved one, as in a count-up.
     void setCoinValueManually(int value, bool withParticles, bool withPop);
     void setFuelValueManually(int value, bool withParticles, bool withPop);
@@ -47,6 +51,8 @@ private:
     void playParticleAndSound(const Counter& counter);
     void blinkRed(const Counter& counter, bool withSound);
     void setButtonsTouchable(bool touchable);
+
+    int coinsHeldBack = 0;
 };
 
 } // namespace torvane

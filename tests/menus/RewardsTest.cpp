@@ -99,32 +99,68 @@ TEST_F(RewardsTest, ItComesOnceADayFromTheTenthWinOn) {
     EXPECT_NE(openDailyReward(), nullptr);
 }
 
-TEST_F(RewardsTest, TheDayIsUsedUpInTheSameWriteAsItsFirstPrize) {
+TEST_F(RewardsTest, APrizeIsSavedInTheFrameOfItsTapAndTheDayWithTheFirst) {
     constexpr const char* prizeKeys[] = {"coins",        "superTookanNumber", "slowMotionNumber", "invulnerableNumber",
                                          "magnetNumber", "doubleCoinNumber"};
     RewardMessage* reward = openDailyReward();
     ASSERT_NE(reward, nullptr);
-    const RewardButton* card = reward->getCards()[0];
-    const Rows before = readRows(saveFile());
-    tap(card);
-    run(5);
-    EXPECT_EQ(readRows(saveFile()), before);
+    Rows expected = readRows(saveFile());
+    Wealth wealth = savedWealth();
+    for (const RewardButton* card : std::vector(reward->getCards().begin(), reward->getCards().begin() + 3)) {
+        touchDown(centreOf(*card));
+        EXPECT_EQ(readRows(saveFile()), expected) << "a finger only down";
+        touchUp(centreOf(*card));
+        const auto add = [&](const char* key) {
+            expected[key] = std::to_string(std::stoi(expected.at(key)) + card->getAmount());
+        };
+        add(prizeKeys[card->getRewardType()]);
+        if (card->getRewardType() == e_rewardCoins)
+            add("dailyRewardCoins");
+        expected["lastDayOfDailyReward"] = std::to_string(reward->getDay());
+        wealth[card->getRewardType()] += card->getAmount();
+        EXPECT_EQ(readRows(saveFile()), expected);
+        run(0.3f);
+    }
 
-    run(1);
-    Rows after = readRows(saveFile());
-    EXPECT_EQ(after["lastDayOfDailyReward"], std::to_string(saved().lastDayOfDailyReward.value));
-    EXPECT_NE(after["lastDayOfDailyReward"], before.at("lastDayOfDailyReward"));
-    const std::string prizeKey = prizeKeys[card->getRewardType()];
-    EXPECT_EQ(after[prizeKey], std::to_string(std::stoi(before.at(prizeKey)) + card->getAmount()));
+    // Quit while the cards still spin: the prizes are kept and the day is used up.
+    ASSERT_GT(reward->getCards()[0]->countRunningActions(), 0) << "the first card still spins";
+    restartGame();
+    EXPECT_EQ(savedWealth(), wealth);
+    EXPECT_EQ(openDailyReward(), nullptr);
 
-    // Ended before its first prize, the day is still to be played.
+    // Quit before the first pick: the day is still to be played.
     now += secondsPerDay;
-    reward = openDailyReward();
-    ASSERT_NE(reward, nullptr);
-    tap(reward->getCards()[0]);
-    run(5);
+    restartGame();
+    ASSERT_NE(openDailyReward(), nullptr);
     restartGame();
     EXPECT_NE(openDailyReward(), nullptr);
+}
+
+TEST_F(RewardsTest, TheMapCountsAPrizesCoinsWhenItsCardHasTurned) {
+    saved().coins.store(500);
+    RewardMessage* reward = openDailyReward();
+    ASSERT_NE(reward, nullptr);
+    std::vector<const RewardButton*> coinCards;
+    for (const RewardButton* card : reward->getCards())
+        if (card->getRewardType() == e_rewardCoins)
+            coinCards.push_back(card);
+    const ResourceNode& bar = *map().getResourceNode();
+    const auto hasTurned = [](const RewardButton* card) { return card->countRunningActions() == 0; };
+
+    // Two coin cards picked a frame apart, each counted as it has turned.
+    tap(coinCards[0]);
+    tap(coinCards[1]);
+    EXPECT_EQ(saved().coins, 500 + coinCards[0]->getAmount() + coinCards[1]->getAmount());
+    run(5);
+    EXPECT_FALSE(coinCards[0]->isShowingBack());
+    EXPECT_EQ(bar.getApparentCoinValue(), 500);
+    ASSERT_TRUE(runUntil([&] { return bar.getApparentCoinValue() != 500; }, 1));
+    EXPECT_TRUE(hasTurned(coinCards[0]));
+    EXPECT_FALSE(hasTurned(coinCards[1]));
+    EXPECT_EQ(bar.getApparentCoinValue(), 500 + coinCards[0]->getAmount());
+    EXPECT_TRUE(isSounding("ching"));
+    ASSERT_TRUE(runUntil([&] { return hasTurned(coinCards[1]); }, 1));
+    EXPECT_EQ(bar.getApparentCoinValue(), saved().coins);
 }
 
 TEST_F(RewardsTest, TheDailyRewardFitsOnEveryScreenShape) {
