@@ -24,14 +24,15 @@ constexpr int mostTicksPerPicture = 3;
 } // namespace
 
 Host::Host(const HostOptions& options)
-    : services({.ads = options.ads, .settings = settingsFromEnvironment()}),
+    : saveFolder(options.saveDir.empty() ? defaultSaveFolder() : std::filesystem::path(options.saveDir)),
+      saveLock(saveFolder), services({.ads = options.ads, .settings = settingsFromEnvironment()}),
       application(GameApplication::create(services, {.language = options.language})),
       window(options.size, options.fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed,
              application->contextAttributes()),
       input(window) {
     seedRandom(std::random_device{}());
     files::setRoot(findAssetFolder().string());
-    files::setWritablePath(options.saveDir.empty() ? defaultSaveFolder().string() : options.saveDir);
+    files::setWritablePath(saveFolder.string());
     audio::openDevice();
     director().setFrameSize(window.getPixelSize());
     if (!application->start())

@@ -2,6 +2,7 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopInput.h"
+#include "desktop/SaveLock.h"
 #include "desktop/services/DesktopServices.h"
 #include "engine/render/Window.h"
 
@@ -29,6 +30,9 @@ private:
     void handle(const SDL_Event& event);
     void setInBackground(bool inBackground);
 
+    /// The save folder is this copy's from before the window opens until after the game has ended.
+    std::filesystem::path saveFolder;
+    SaveLock saveLock;
     DesktopServices services;
     std::unique_ptr<GameApplication> application;
     Window window;

@@ -1,3 +1,4 @@
+#include "engine/AssetFolder.h"
 #include "engine/files/Files.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Shader.h"
@@ -448,6 +449,38 @@ TEST_F(HalfCloseUpTest, ALevelIsDrawnOnlyWhereItHoldsAllThatIsOnScreen) {
     // Only the left half is on screen.
     spot->setPositionX(visibleSize().width + 20);
     EXPECT_THAT(drawn().first, testing::UnorderedElementsAre("4tl", "4bl"));
+}
+
+TEST_F(DrawingTest, ABrokenAtlasNamesItsFileAndKey) {
+    const AssetFolder folder;
+    Image{32, 32, std::vector<std::uint8_t>(32 * 32 * 4, 255)}.save(folder.path / "page.png");
+    const std::string atlas = "<plist><dict><key>pages</key><array><dict><key>texture</key><string>page.png</string>"
+                              "<key>frames</key><dict><key>a.png</key><dict>"
+                              "<key>x</key><integer>14</integer><key>y</key><integer>4</integer>"
+                              "<key>width</key><integer>10</integer><key>height</key><integer>20</integer>"
+                              "<key>sourceWidth</key><real>10</real><key>sourceHeight</key><real>20</real>"
+                              "<key>left</key><real>0</real><key>top</key><real>0</real>"
+                              "<key>unitsPerPixel</key><real>1</real>"
+                              "</dict></dict></dict></array></dict></plist>";
+    const auto errorWith = [&](std::string_view good, std::string_view bad) {
+        std::string broken = atlas;
+        folder.write("atlas.plist", broken.replace(broken.find(good), good.size(), bad));
+        pictures::clear();
+        return assetErrorOf([] { pictures::loadAtlas("atlas.plist"); });
+    };
+    EXPECT_EQ(errorWith("", ""), "");
+    EXPECT_EQ(pictures::get("a.png").pixels, (Rect{14, 4, 10, 20}));
+
+    const std::string frame = "atlas.plist: pages/0/frames/a.png/";
+    // Both would still lie within the page, from x 4 to 14 and from y 4 to 2.
+    EXPECT_EQ(errorWith("<integer>10</integer>", "<integer>-10</integer>"),
+              frame + "width: a frame's size cannot be negative");
+    EXPECT_EQ(errorWith("<integer>20</integer>", "<integer>-2</integer>"),
+              frame + "height: a frame's size cannot be negative");
+    EXPECT_EQ(errorWith("<integer>14</integer>", "<integer>30</integer>"),
+              "atlas.plist: pages/0/frames/a.png: lies outside its page");
+    EXPECT_THAT(errorWith("page.png", "lost.png"), testing::StartsWith("atlas.plist: pages/0/texture: "));
+    pictures::clear();
 }
 
 TEST_F(DrawingTest, AMissingPictureIsEmptyAndCounted) {

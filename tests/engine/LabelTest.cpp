@@ -19,7 +19,7 @@ using testing::StartsWith;
 
 /// "a" and "é" are white blocks, 10 wide, that fill their line.
 constexpr std::string_view blockFont = R"(info face="Plain blocks" size=20
-common lineHeight=20 base=16
+common lineHeight=20 base=16 pages=1
 page id=0 file="white page.png"
 chars count=3
 char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=5 page=0
@@ -117,8 +117,12 @@ TEST_F(LabelTest, ABrokenFontNamesItsFileAndFault) {
         {"size=20", "size=2x", "line 1: \"size\" is no whole number"},
         {"size=20", "size=99999999999", "no whole number"},
         {"blocks\"", "blocks", "not closed"},
-        {"common lineHeight=20 base=16", "", "above 0"},
+        {"common lineHeight=20 base=16 pages=1", "", "above 0"},
         {"base=16", "base", "line 2: \"base\" has no value"},
+        {"pages=1", "pages=0", "line 2: \"pages\" is 0"},
+        {"pages=1", "pages=-1", "line 2: \"pages\" is -1"},
+        {" pages=1", "", "line 2: \"pages\" is missing"},
+        {"pages=1", "pages=2", "1 pages, of 2 declared"},
         {"white page", "lost page", "lost page.png"},
         {"count=3", "count=4", "3 glyphs, of 4"},
         {" xadvance=5", "", "line 5: \"xadvance\" is missing"},

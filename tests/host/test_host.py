@@ -2,6 +2,7 @@
 
 import contextlib
 import os
+import signal
 import sqlite3
 import struct
 import subprocess
@@ -11,6 +12,7 @@ import unittest
 from pathlib import Path
 
 PROGRAM = os.environ["TORVANE_PROGRAM"]
+DRIVE = os.environ.get("TORVANE_DRIVE")
 # Seconds to wait for the game to answer; a sanitized build on a busy machine is many times slower.
 PATIENCE = float(os.environ.get("TORVANE_PATIENCE", 120))
 
@@ -78,9 +80,10 @@ class HostCase(unittest.TestCase):
                 process.terminate()
 
     def start_display(self):
-        """An X server of 800 x 600 for the test, and the file in which it keeps its frame buffer."""
+        """An X server of 800 x 600 for the test, and the file in which it keeps its frame buffer. It does not start
+        again each time that its last client leaves, which would refuse the next one for a moment."""
         frames = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        command = ("Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-fbdir", str(frames))
+        command = ("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x600x24", "-fbdir", str(frames))
         display = self.enterContext(self.running(*command))
         self.environment["DISPLAY"] = ":" + display.stdout.readline().strip()
         return frames / "Xvfb_screen0"
@@ -172,6 +175,47 @@ class HostTest(HostCase):
         self.assertEqual(log.count("No sound device"), 1, log)
         with contextlib.closing(sqlite3.connect(self.home / ".local/share/torvane/MyDatabase.db3")) as save:
             self.assertEqual(save.execute("SELECT _value FROM Master WHERE _id = 'currentLanguage'").fetchone(), ("1",))
+
+    def test_a_second_copy_on_the_same_save_says_so_and_the_first_plays_on_untouched(self):
+        saves = self.home / "saves"
+        saves.mkdir()
+        with contextlib.closing(sqlite3.connect(saves / "MyDatabase.db3")) as save, save:
+            save.execute("CREATE TABLE Master (_id TEXT PRIMARY KEY, _value TEXT)")
+            save.executemany("INSERT INTO Master VALUES (?, ?)", [("version", "4"), ("coins", "3056")])
+        game = (PROGRAM, "--size", "640x360", "--save-dir", str(saves))
+        self.start_display()
+        with self.running(*game) as first:
+            self.find_window(first)
+            # Stopped, the first copy writes nothing while the others try: the folder is then as the first left it.
+            first.send_signal(signal.SIGSTOP)
+            try:
+                before = {file.name: file.read_bytes() for file in saves.iterdir()}
+                others = [game] + ([(DRIVE, "--save-dir", str(saves), "--seconds", "1")] if DRIVE else [])
+                for command in others:
+                    with self.subTest(command[0]):
+                        second = self.run_command(*command)
+                        self.assertEqual(second.returncode, 1, second.stderr)
+                        self.assertEqual(len(second.stderr.splitlines()), 1, second.stderr)
+                        self.assertIn(f"the save folder {saves} is in use by another copy of the game", second.stderr)
+                self.assertEqual({file.name: file.read_bytes() for file in saves.iterdir()}, before)
+            finally:
+                first.send_signal(signal.SIGCONT)
+            time.sleep(1)
+            self.assertIsNone(first.poll(), "the first copy plays on")
+            # A crash leaves nothing locked.
+            first.kill()
+            first.wait(PATIENCE)
+
+        window_left = lambda: not self.run_command("xdotool", "search", "--name", "^Torvane Skirmish$").stdout
+        self.assertTrue(wait_for(window_left))
+        with self.running(*game) as third:
+            self.find_window(third)
+            third.terminate()
+            log = third.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(third.returncode, 0, log)
+        self.assertNotIn("in use", log)
+        with contextlib.closing(sqlite3.connect(saves / "MyDatabase.db3")) as save:
+            self.assertEqual(save.execute("SELECT _value FROM Master WHERE _id = 'coins'").fetchone(), ("3056",))
 
 
 class Screen:

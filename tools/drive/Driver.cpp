@@ -73,7 +73,7 @@ Driver::SaveFolder::~SaveFolder() {
 }
 
 Driver::Driver(DriveOptions chosen)
-    : options(std::move(chosen)), saveFolder(options.saveDir),
+    : options(std::move(chosen)), saveFolder(options.saveDir), saveLock(saveFolder.path),
       services({.ads = options.ads,
                 .calendar = [this] { return firstDay + static_cast<std::int64_t>(report.seconds); },
                 .browser = [](const std::string&) {}}),

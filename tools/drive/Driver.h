@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameApplication.h"
+#include "desktop/SaveLock.h"
 #include "desktop/services/DesktopServices.h"
 #include "drive/DriveOptions.h"
 #include "drive/Observer.h"
@@ -49,6 +50,8 @@ private:
     DriveOptions options;
     Report report;
     SaveFolder saveFolder;
+    /// As the windowed game's: two runs on one folder would write over each other's saves.
+    SaveLock saveLock;
     DesktopServices services;
     std::unique_ptr<GameApplication> application;
     std::optional<Window> window;

@@ -28,6 +28,9 @@ const SpriteFrame emptyFrame;
 
 SpriteFrame readFrame(const Value& entry, const Texture& page) {
     const Rect pixels{entry["x"].asFloat(), entry["y"].asFloat(), entry["width"].asFloat(), entry["height"].asFloat()};
+    for (const char* side : {"width", "height"})
+        if (entry[side].asFloat() < 0)
+            entry[side].fail("a frame's size cannot be negative");
     const Rect pageArea{0, 0, static_cast<float>(page.getWidth()), static_cast<float>(page.getHeight())};
     if (!pageArea.contains(pixels.origin()) || !pageArea.contains({pixels.maxX(), pixels.maxY()}))
         entry.fail("lies outside its page");

@@ -74,6 +74,8 @@ BitmapFont::BitmapFont(const std::string& path) {
     }
     if (size <= 0 || lineHeight <= 0)
         throw AssetError(fmt::format("{}: the font needs a \"size\" and a \"lineHeight\" above 0", path));
+    if (pages.size() != static_cast<std::size_t>(declaredPageCount))
+        throw AssetError(fmt::format("{}: {} pages, of {} declared", path, pages.size(), declaredPageCount));
     if (glyphs.empty() || glyphs.size() != declaredGlyphCount)
         throw AssetError(fmt::format("{}: {} glyphs, of {} declared", path, glyphs.size(), declaredGlyphCount));
 }
@@ -83,6 +85,9 @@ void BitmapFont::read(const Line& line, const std::string& folder) {
         size = line.length("size");
     } else if (line.tag == "common") {
         lineHeight = line.length("lineHeight");
+        declaredPageCount = line.integer("pages");
+        if (declaredPageCount < 1)
+            throw AssetError(fmt::format("\"pages\" is {}: a font needs at least 1", declaredPageCount));
     } else if (line.tag == "page") {
         const std::string file = folder + std::string(line.text("file"));
         pages.try_emplace(line.integer("id"), file).first->second.mipmapped = true;

@@ -27,6 +27,7 @@ private:
     std::map<int, Texture> pages;
     std::map<char32_t, Glyph> glyphs;
     std::map<std::pair<char32_t, char32_t>, float> kernings;
+    int declaredPageCount = 0;
     std::size_t declaredGlyphCount = 0;
 };
 
