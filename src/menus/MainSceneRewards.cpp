@@ -90,8 +90,9 @@ void MainScene::offerDailyReward() {
 }
 
 void MainScene::addDailyRewardMessage(int day) {
-    // The day is saved with its first prize. Until then the panel covers the map, so nothing can build the map again
-    // and offer it twice, and a game ended before the first pick leaves the day to be played again.
+    // Marked at once so that the panel shows once a day, but saved only with the first prize: a game ended before it
+    // leaves the day to be played again.
+    saved().lastDayOfDailyReward.value = day;
     const int swallower = addPanelSwallower();
     RewardMessage* reward = addChild(RewardMessage::create(day));
     reward->swallowerIndex = swallower;

@@ -19,6 +19,8 @@ public:
     int getDay() const { return day; }
     /// As they lie, row by row.
     const std::vector<RewardButton*>& getCards() const { return cards; }
+    /// Until the first card is picked, the day is marked in memory only.
+    bool isDaySaved() const { return pickCount > 0; }
 
     /// Of the map's veil under the panel.
     int swallowerIndex = -1;

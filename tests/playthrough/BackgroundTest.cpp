@@ -1,4 +1,7 @@
 #include "playthrough/DriveFixture.h"
+#include "support/SaveFile.h"
+
+#include <string_view>
 
 namespace torvane {
 namespace {
@@ -30,6 +33,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Outing{"Shop", {"--scene", "upgrade", "--level", "20", "--coins", "90000", "--pilot", "monkey"}},
                     Outing{"Memory", {"--scene", "memory", "--level", "2", "--pilot", "monkey", "--seed", "3"}}),
     [](const auto& info) { return info.param.name; });
+
+// The daily reward marks its day at once and saves it with its first prize, so that a game ended before a pick
+// leaves the day to be played: that is no loss, and the prizes picked are on the disk at every visit.
+using BackgroundOnTheMap = DriveFixture;
+
+TEST_F(BackgroundOnTheMap, WithTheDailyRewardOpenLosesNothingAndKeepsTheDayUntilAPick) {
+    const std::filesystem::path save = temporaryFolder / "MyDatabase.db3";
+    drive({"--scene", "map", "--progress", "40", "--save-dir", temporaryFolder.string(), "--seconds", "1"});
+    storeRows(save, {{"totalNumberOfUniqueWins", "10"}});
+    const Rows before = readRows(save);
+    for (const char* pilot : {"none", "monkey"}) {
+        writeRows(save, before);
+        const Report report = drive({"--scene", "map", "--save-dir", temporaryFolder.string(), "--pilot", pilot,
+                                     "--seconds", "20", "--background-every", "0.5"});
+        EXPECT_GT(report.backgrounds, 30) << pilot;
+        EXPECT_EQ(report.lostInBackground, 0) << pilot;
+        EXPECT_EQ(readRows(save).at("lastDayOfDailyReward"), pilot == std::string_view("none") ? "-1" : "0") << pilot;
+    }
+}
 
 // The pilot plays on as if nothing happened: the level ends as it would have, coins and all.
 using BackgroundInALevel = DriveFixture;

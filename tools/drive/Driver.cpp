@@ -12,6 +12,8 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "menus/MainScene.h"
+#include "menus/RewardMessage.h"
 #include "objects/B2DebugDrawLayer.h"
 #include "objects/PhysicsBody.h"
 #include "player/Player.h"
@@ -54,6 +56,14 @@ void recordWins(int levels) {
     saved().isMainFirstTime.store(levels == 0);
     saved().isUpgradeFirstTime.store(levels <= 3);
     saved().lastUpgradedStatTutorial.store(levels <= 3 ? 0 : statsPerTookan);
+}
+
+const RewardMessage* openDailyReward() {
+    if (const MainScene* map = MainScene::running())
+        for (const Ref<Node>& child : map->getChildren())
+            if (const auto* reward = dynamic_cast<const RewardMessage*>(child.get()))
+                return reward;
+    return nullptr;
 }
 
 } // namespace
@@ -216,6 +226,9 @@ void Driver::visitBackgroundIfDue() {
     onDisk.initFormattedSlots();
     onDisk.load(disk);
     onDisk.feather = saved().feather; // never saved
+    // The daily reward marks its day at once, and saves it with the first card picked.
+    if (const RewardMessage* reward = openDailyReward(); reward && !reward->isDaySaved())
+        onDisk.lastDayOfDailyReward = saved().lastDayOfDailyReward;
     if (onDisk != saved())
         ++report.lostInBackground;
     application->enterForeground();
