@@ -23,7 +23,9 @@ SaveLock::SaveLock(const std::filesystem::path& folder) {
         descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (descriptor < 0) {
             // A folder that is missing or takes no new file takes no save either, and the save says so itself.
-            if (whyNotMade != EACCES && whyNotMade != EROFS && whyNotMade != ENOENT && whyNotMade != ENOTDIR)
+            const bool isFolderClosed =
+                whyNotMade == EACCES || whyNotMade == EROFS || whyNotMade == ENOENT || whyNotMade == ENOTDIR;
+            if (!isFolderClosed || access(folder.c_str(), W_OK) == 0)
                 logWarning("The save folder {} cannot be locked against a second copy of the game: {}", folder.string(),
                            std::strerror(whyNotMade));
             return;
