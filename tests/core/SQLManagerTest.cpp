@@ -17,7 +17,6 @@
 #include <csignal>
 #include <functional>
 #include <random>
-#include <regex>
 #include <thread>
 
 namespace torvane {
@@ -196,11 +195,25 @@ constexpr std::size_t allRows = 402;
 /// A damaged save, and how many of its rows can still be read.
 using Damaged = std::pair<std::string, std::size_t>;
 
-/// The bytes with those at the first place where `pattern` matches changed by `change`.
-std::string changedAt(std::string bytes, const std::string& pattern, const std::function<void(char*)>& change) {
-    std::smatch found;
-    EXPECT_TRUE(std::regex_search(bytes, found, std::regex(pattern))) << pattern;
-    change(bytes.data() + found.position(0));
+/// One letter of "coins" changed in the index's entry, which holds the key and the number of its row, after a header
+/// of three bytes: its size, the key's type and the number's. A lookup then no longer finds the row.
+std::string withIndexEntryOfCoinsChanged(std::string bytes) {
+    for (std::size_t at = bytes.find("coins", 3); at != std::string::npos; at = bytes.find("coins", at + 1))
+        if (bytes[at - 3] == '\x03' && bytes[at - 2] == '\x17' && bytes[at - 1] >= 1 && bytes[at - 1] <= 9) {
+            bytes[at] = 'd';
+            return bytes;
+        }
+    ADD_FAILURE() << "no index entry of coins";
+    return bytes;
+}
+
+/// The header of the table's row of coins, whose value is "77", claims more than the row holds: it cannot be read.
+std::string withRowOfCoinsDamaged(std::string bytes) {
+    const std::size_t at = bytes.find(std::string("\x03\x17\x11") + "coins77");
+    if (at == std::string::npos)
+        ADD_FAILURE() << "no row of coins";
+    else
+        bytes[at + 2] = '\x7f';
     return bytes;
 }
 
@@ -230,15 +243,7 @@ TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndWhatItStillHoldsIsCarriedIntoANe
         // Even where the folder lets it be moved, a read-only file stays where it is.
         {"read-only", [] { return Damaged(std::string("Dear diary, this is not a database."), 0); },
          fs::perms::owner_read},
-        // The index holds the key and the row's number: one letter of "coins" in it hides the row from a lookup.
-        {"an index entry changed",
-         [this] {
-             return Damaged(changedAt(savedBytes(file),
-                                      "\x03\x17[\x01-\x09]"
-                                      "coins",
-                                      [](char* at) { at[3] = 'd'; }),
-                            allRows);
-         }},
+        {"an index entry changed", [this] { return Damaged(withIndexEntryOfCoinsChanged(savedBytes(file)), allRows); }},
         {"a page of the index overwritten",
          [&] { return Damaged(overwrite("sqlite_autoindex_Master_1").first, allRows); }},
         {"a page of the table overwritten",
@@ -246,15 +251,7 @@ TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndWhatItStillHoldsIsCarriedIntoANe
              const auto [bytes, lost] = overwrite("Master");
              return Damaged(bytes, allRows - lost);
          }},
-        // The header of the row of coins claims more than the row holds.
-        {"a row damaged",
-         [this] {
-             return Damaged(changedAt(savedBytes(file),
-                                      "\x03\x17\x11"
-                                      "coins77",
-                                      [](char* at) { at[2] = '\x7f'; }),
-                            allRows - 1);
-         }},
+        {"a row damaged", [this] { return Damaged(withRowOfCoinsDamaged(savedBytes(file)), allRows - 1); }},
         {"one byte short",
          [this] {
              const std::string bytes = savedBytes(file);
@@ -333,10 +330,7 @@ TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndWhatItStillHoldsIsCarriedIntoANe
 }
 
 TEST_F(SQLManagerTest, AReadOfTheLoadThatFindsTheFileDamagedSetsItAsideAndCarriesWhatWasRead) {
-    std::string bytes = changedAt(savedBytes(file),
-                                  "\x03\x17\x11"
-                                  "coins77",
-                                  [](char* at) { at[2] = '\x7f'; });
+    std::string bytes = withRowOfCoinsDamaged(savedBytes(file));
     const LogCapture log;
     SaveData data;
     data.initFormattedSlots();
