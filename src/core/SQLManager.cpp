@@ -48,6 +48,9 @@ void takeRow(sqlite3_stmt* scan, Found& found) {
         found.emplace_back(std::string(key, keyLength), std::string(value, sqlite3_column_bytes(scan, 2)));
 }
 
+/// A save has some four hundred rows: a damaged one that seems to hold many more is not read on for ever.
+constexpr std::size_t mostRows = 100'000;
+
 /// How a read of the table from one rowid on ended.
 struct Stretch {
     /// It reached the end of the table.
@@ -70,6 +73,8 @@ Stretch readFrom(sqlite3_stmt* scan, std::int64_t from, Found* found) {
         if (!found)
             return stretch;
         takeRow(scan, *found);
+        if (found->size() >= mostRows)
+            return stretch;
     }
     stretch.isComplete = result == SQLITE_DONE;
     return stretch;
@@ -103,11 +108,12 @@ std::optional<std::int64_t> readableAfter(sqlite3_stmt* scan, std::int64_t unrea
 /// Reads a table with rowids in stretches, stepping over the parts that cannot be read.
 void scanInStretches(sqlite3_stmt* scan, Found& found) {
     std::int64_t from = std::numeric_limits<std::int64_t>::min();
-    for (;;) {
+    while (found.size() < mostRows) {
         const Stretch stretch = readFrom(scan, from, &found);
         if (stretch.isComplete || stretch.last == std::numeric_limits<std::int64_t>::max())
             return;
-        if (stretch.last) {
+        // Damaged pages may even give the rows out of order; the scan only ever goes on.
+        if (stretch.last && *stretch.last >= from) {
             from = *stretch.last + 1;
         } else if (const auto next = readableAfter(scan, from)) {
             from = *next;
@@ -148,7 +154,7 @@ Found readRemains(const std::string& path) {
         scanInStretches(scan.get(), found);
     // A view (whose rowids are none), or a table without rowids: read as far as it goes.
     if (const Statement rows = prepare("SELECT NULL, _id, _value FROM Master;"); found.empty() && rows)
-        while (sqlite3_step(rows.get()) == SQLITE_ROW)
+        while (found.size() < mostRows && sqlite3_step(rows.get()) == SQLITE_ROW)
             takeRow(rows.get(), found);
     return found;
 }
