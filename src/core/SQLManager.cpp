@@ -80,6 +80,15 @@ Stretch readFrom(sqlite3_stmt* scan, std::int64_t from, Found* found) {
     return stretch;
 }
 
+/// Rowids span the whole of a 64-bit integer: the steps between them are counted without a sign, and cannot overflow.
+std::uint64_t distance(std::int64_t from, std::int64_t to) {
+    return static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);
+}
+
+std::int64_t advanced(std::int64_t from, std::uint64_t by) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + by);
+}
+
 /// The nearest rowid past `unreadable` from which the table can be read again: leaps of growing length find one, and
 /// halving the last leap finds the nearest.
 std::optional<std::int64_t> readableAfter(sqlite3_stmt* scan, std::int64_t unreadable) {
@@ -88,8 +97,7 @@ std::optional<std::int64_t> readableAfter(sqlite3_stmt* scan, std::int64_t unrea
     std::int64_t low = unreadable;
     std::optional<std::int64_t> high;
     for (std::uint64_t leap = 1; leap != 0 && !high && low != lastRowid; leap *= 2) {
-        const std::uint64_t room = static_cast<std::uint64_t>(lastRowid) - static_cast<std::uint64_t>(low);
-        const std::int64_t next = low + static_cast<std::int64_t>(std::min(leap, room));
+        const std::int64_t next = advanced(low, std::min(leap, distance(low, lastRowid)));
         if (isReadable(next))
             high = next;
         else
@@ -97,9 +105,8 @@ std::optional<std::int64_t> readableAfter(sqlite3_stmt* scan, std::int64_t unrea
     }
     if (!high)
         return std::nullopt;
-    for (std::uint64_t gap = static_cast<std::uint64_t>(*high) - static_cast<std::uint64_t>(low); gap > 1;
-         gap = static_cast<std::uint64_t>(*high) - static_cast<std::uint64_t>(low)) {
-        const std::int64_t middle = low + static_cast<std::int64_t>(gap / 2);
+    for (std::uint64_t gap = distance(low, *high); gap > 1; gap = distance(low, *high)) {
+        const std::int64_t middle = advanced(low, gap / 2);
         (isReadable(middle) ? *high : low) = middle;
     }
     return high;
