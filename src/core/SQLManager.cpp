@@ -6,12 +6,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace torvane {
 
@@ -21,8 +25,146 @@ namespace fs = std::filesystem;
 
 const std::string versionKey = "version";
 
-/// How long to wait for a second running copy of the game to finish its write.
-constexpr int busyTimeoutMilliseconds = 2000;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+using Found = std::vector<std::pair<std::string, std::string>>;
+
+/// "1 row", "2 rows".
+std::string rowCount(std::size_t count) {
+    return fmt::format("{} row{}", count, count == 1 ? "" : "s");
+}
+
+/// The file is no database, or its pages do not hold together.
+bool isDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+/// Its columns 1 and 2, the key and the value, when both are there.
+void takeRow(sqlite3_stmt* scan, Found& found) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(scan, 1));
+    const std::size_t keyLength = sqlite3_column_bytes(scan, 1);
+    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(scan, 2));
+    if (key && value)
+        found.emplace_back(std::string(key, keyLength), std::string(value, sqlite3_column_bytes(scan, 2)));
+}
+
+/// A save has some four hundred rows: a damaged one that seems to hold many more is not read on for ever.
+constexpr std::size_t mostRows = 100'000;
+
+/// How a read of the table from one rowid on ended.
+struct Stretch {
+    /// It reached the end of the table.
+    bool isComplete = false;
+    /// The rowid of the last row read.
+    std::optional<std::int64_t> last;
+
+    bool isReadable() const { return isComplete || last; }
+};
+
+/// Reads the rows from the rowid `from` on, in order, until the end or one that cannot be read; without `found`, only
+/// the first, to see whether anything can be read from there.
+Stretch readFrom(sqlite3_stmt* scan, std::int64_t from, Found* found) {
+    sqlite3_reset(scan);
+    sqlite3_bind_int64(scan, 1, from);
+    Stretch stretch;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(scan)) == SQLITE_ROW) {
+        stretch.last = sqlite3_column_int64(scan, 0);
+        if (!found)
+            return stretch;
+        takeRow(scan, *found);
+        if (found->size() >= mostRows)
+            return stretch;
+    }
+    stretch.isComplete = result == SQLITE_DONE;
+    return stretch;
+}
+
+/// Rowids span the whole of a 64-bit integer: the steps between them are counted without a sign, and cannot overflow.
+std::uint64_t distance(std::int64_t from, std::int64_t to) {
+    return static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);
+}
+
+std::int64_t advanced(std::int64_t from, std::uint64_t by) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + by);
+}
+
+/// The nearest rowid past `unreadable` from which the table can be read again: leaps of growing length find one, and
+/// halving the last leap finds the nearest.
+std::optional<std::int64_t> readableAfter(sqlite3_stmt* scan, std::int64_t unreadable) {
+    constexpr std::int64_t lastRowid = std::numeric_limits<std::int64_t>::max();
+    const auto isReadable = [scan](std::int64_t from) { return readFrom(scan, from, nullptr).isReadable(); };
+    std::int64_t low = unreadable;
+    std::optional<std::int64_t> high;
+    for (std::uint64_t leap = 1; leap != 0 && !high && low != lastRowid; leap *= 2) {
+        const std::int64_t next = advanced(low, std::min(leap, distance(low, lastRowid)));
+        if (isReadable(next))
+            high = next;
+        else
+            low = next;
+    }
+    if (!high)
+        return std::nullopt;
+    for (std::uint64_t gap = distance(low, *high); gap > 1; gap = distance(low, *high)) {
+        const std::int64_t middle = advanced(low, gap / 2);
+        (isReadable(middle) ? *high : low) = middle;
+    }
+    return high;
+}
+
+/// Reads a table with rowids in stretches, stepping over the parts that cannot be read.
+void scanInStretches(sqlite3_stmt* scan, Found& found) {
+    std::int64_t from = std::numeric_limits<std::int64_t>::min();
+    while (found.size() < mostRows) {
+        const Stretch stretch = readFrom(scan, from, &found);
+        if (stretch.isComplete || stretch.last == std::numeric_limits<std::int64_t>::max())
+            return;
+        // Damaged pages may even give the rows out of order; the scan only ever goes on.
+        if (stretch.last && *stretch.last >= from) {
+            from = *stretch.last + 1;
+        } else if (const auto next = readableAfter(scan, from)) {
+            from = *next;
+        } else {
+            return;
+        }
+    }
+}
+
+/// A path as an SQLite URI that opens the file as it lies: read-only, with no journal played into it and no lock.
+std::string asIsUri(const std::string& path) {
+    constexpr std::string_view plain = "/._-~";
+    std::string uri = "file://";
+    std::error_code unseen;
+    for (const char c : fs::absolute(path, unseen).string())
+        if (std::isalnum(static_cast<unsigned char>(c)) || plain.find(c) != std::string_view::npos)
+            uri += c;
+        else
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    return uri + "?immutable=1";
+}
+
+/// The rows of a damaged save that can still be read, by a plain scan of its table rather than through its index.
+/// The file is left untouched.
+Found readRemains(const std::string& path) {
+    Found found;
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(asIsUri(path).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+    if (result != SQLITE_OK)
+        return found;
+    const auto prepare = [&database](const char* statement) {
+        sqlite3_stmt* prepared = nullptr;
+        sqlite3_prepare_v2(database.get(), statement, -1, &prepared, nullptr);
+        return Statement(prepared, sqlite3_finalize);
+    };
+    if (const Statement scan = prepare("SELECT rowid, _id, _value FROM Master WHERE rowid >= ?1 ORDER BY rowid;"))
+        scanInStretches(scan.get(), found);
+    // A view (whose rowids are none), or a table without rowids: read as far as it goes.
+    if (const Statement rows = prepare("SELECT NULL, _id, _value FROM Master;"); found.empty() && rows)
+        while (found.size() < mostRows && sqlite3_step(rows.get()) == SQLITE_ROW)
+            takeRow(rows.get(), found);
+    return found;
+}
 
 } // namespace
 
@@ -31,41 +173,47 @@ SQLManager::Transaction::Transaction(SQLManager& manager) : manager(manager) {
 }
 
 SQLManager::Transaction::~Transaction() {
-    manager.closeScope(true);
+    manager.closeScope(true, Urgency::atOnce);
 }
 
-SQLManager::SQLManager(bool disabled) : isDisabled(disabled) {
+SQLManager::SQLManager(bool disabled) : SQLManager(disabled, Patience{}) {}
+
+SQLManager::SQLManager(bool disabled, Patience patience) : isDisabled(disabled), patience(patience) {
     if (isDisabled)
         return;
-    // The first save of a frame opens its transaction, and the frame's end commits it: whatever one touch, one timer
-    // or one reward changes lands together.
+    // What a frame saves is held until the frame's end and written then in one transaction: whatever one touch, one
+    // timer or one reward changes lands together.
     frameStart = subscribe(events::frameStarted, [this] {
         // A frame that never reached its end was cut short by a failure: its action is not kept in part.
         if (std::exchange(isInFrame, true))
-            closeScope(false);
+            closeScope(false, Urgency::paced);
         openScope();
     });
     frameEnd = subscribe(events::frameEnded, [this] {
         if (std::exchange(isInFrame, false))
-            closeScope(true);
+            closeScope(true, Urgency::paced);
     });
 
+    const Transaction opening(*this);
     if (!connect())
         return;
-    if (const auto damage = findDamage()) {
+    if (const auto damage = findDamage())
         setAside(*damage);
-        if (!database)
-            return;
-    }
-    if (isDatabasePopulated())
+    else if (isDatabasePopulated())
         isNewDatabase = false;
     else
         createDatabaseContents();
 }
 
 SQLManager::~SQLManager() {
+    if (isDisabled)
+        return;
     if (isInFrame)
-        closeScope(false);
+        closeScope(false, Urgency::paced);
+    writeWaiting(Urgency::atOnce);
+    if (isFailing && !waiting.empty())
+        logError("{} of the rows saved could not be written to {} ({}) and are lost", waiting.size(), databasePath,
+                 failure);
     disconnect();
 }
 
@@ -76,36 +224,41 @@ bool SQLManager::connect() {
         disconnect();
         return false;
     }
-    sqlite3_busy_timeout(database, busyTimeoutMilliseconds);
+    sqlite3_extended_result_codes(database, 1);
+    sqlite3_busy_timeout(database, static_cast<int>(patience.lockWait.count()));
     return true;
 }
 
 void SQLManager::disconnect() {
-    // Closing rolls back what an open scope had written, and nothing more reaches the file.
+    // Closing gives up a transaction left open, and nothing more reaches the file.
     sqlite3_close(database);
     database = nullptr;
-    isWriting = false;
 }
 
 std::optional<std::string> SQLManager::findDamage() {
-    // A file that is no database, or whose pages do not hold together, says so here; a locked, unreadable or
-    // read-only one gives another answer, and is left as it is.
-    const Result check = execute("PRAGMA quick_check;");
-    if (check.code == SQLITE_CORRUPT || check.code == SQLITE_NOTADB)
+    // A file that is no database, or whose pages or index do not hold together, says so here; a locked, unreadable
+    // or read-only one gives another answer, and is left as it is.
+    const Result check = execute("PRAGMA integrity_check;");
+    if (isDamage(check.code))
         return sqlite3_errstr(check.code);
     if (check.code != SQLITE_OK)
         return std::nullopt;
     if (check.text && *check.text != "ok")
         return "it fails its check: " + *check.text;
-    // The table must hold the two columns that every save has had.
-    const Result named = execute("SELECT type FROM sqlite_master WHERE name = 'Master' COLLATE NOCASE;");
-    if (named.code == SQLITE_OK && named.text &&
-        execute("SELECT _id, _value FROM Master LIMIT 1;").code == SQLITE_ERROR)
-        return "its table Master is not the game's";
+    // Every save has had a table Master of two columns keyed by the first: saves go by that key.
+    const Result kind = execute("SELECT type FROM sqlite_master WHERE name = 'Master' COLLATE NOCASE;");
+    if (kind.code != SQLITE_OK || !kind.text)
+        return std::nullopt;
+    if (*kind.text != "table")
+        return "its Master is a " + *kind.text + ", not a table";
+    const Result columns = execute("SELECT sum(name = '_id' COLLATE NOCASE AND pk = 1) || sum(pk > 0) || "
+                                   "sum(name = '_value' COLLATE NOCASE) FROM pragma_table_info('Master');");
+    if (columns.code == SQLITE_OK && columns.text != "111")
+        return "its table Master is not the game's: it needs the key _id and the column _value";
     return std::nullopt;
 }
 
-void SQLManager::setAside(const std::string& damage) {
+bool SQLManager::setAside(const std::string& damage) {
     disconnect();
     // A file that no one may write to is kept as the player left it, whoever runs the game.
     std::error_code unseen;
@@ -114,7 +267,7 @@ void SQLManager::setAside(const std::string& damage) {
         hasReportedFailure = true;
         logError("The save {} is damaged ({}) and cannot be set aside (it is read-only); progress is not being saved",
                  databasePath, damage);
-        return;
+        return false;
     }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -136,10 +289,42 @@ void SQLManager::setAside(const std::string& damage) {
         hasReportedFailure = true;
         logError("The save {} is damaged ({}) and cannot be set aside ({}); progress is not being saved", databasePath,
                  damage, error.message());
-        return;
+        return false;
     }
-    logError("The save {} is damaged ({}): it is kept as {}, and a new save is started", databasePath, damage, aside);
-    connect();
+
+    // What the table still holds comes back, under whatever this session saved since; so do the rows this session
+    // has read, where the scan cannot reach them.
+    Found remains = readRemains(aside);
+    for (const auto& [key, text] : rowsRead)
+        remains.emplace_back(key, text);
+    std::size_t carried = 0;
+    for (const auto& [key, text] : remains) {
+        if (waiting.contains(key))
+            continue;
+        keep(key, text, false);
+        // A frame cut short gives up what it saved, not what was carried.
+        if (waitingBeforeScope)
+            waitingBeforeScope->try_emplace(key, waiting.at(key));
+        ++carried;
+    }
+    const bool hasRemains = !remains.empty();
+    if (carried == 0)
+        logError(
+            "The save {} is damaged ({}): it is kept as {}, and a new save is started; none of its rows can be read",
+            databasePath, damage, aside);
+    else
+        logError("The save {} is damaged ({}): it is kept as {}, and a new save is started with the {} of it that "
+                 "can still be read",
+                 databasePath, damage, aside, rowCount(carried));
+    if (!connect())
+        return false;
+    // Without rows the new save starts as a first one; with them, a lost version counts as the present one.
+    isNewDatabase = isNewDatabase && !hasRemains;
+    if (hasRemains)
+        needsTable = true;
+    else
+        createDatabaseContents();
+    return true;
 }
 
 bool SQLManager::isDatabasePopulated() {
@@ -151,9 +336,8 @@ bool SQLManager::isDatabasePopulated() {
 }
 
 bool SQLManager::createDatabaseContents() {
-    const Transaction transaction(*this);
-    if (write("create table Master (_id TEXT PRIMARY KEY, _value TEXT);", {}) != SQLITE_OK)
-        return false;
+    // Made with the first rows written.
+    needsTable = true;
     insert(SaveSlot<int>{versionKey, databaseVersion});
     return true;
 }
@@ -176,72 +360,138 @@ void SQLManager::openScope() {
     ++scopeDepth;
 }
 
-void SQLManager::closeScope(bool keep) {
+void SQLManager::closeScope(bool keep, Urgency urgency) {
     if (scopeDepth == 0 || --scopeDepth > 0)
         return;
-    const auto isOpen = [this] { return database && !sqlite3_get_autocommit(database); };
-    if (isWriting && keep && isOpen())
-        change("COMMIT;");
-    // Left open after a failed commit, it would swallow every later save.
-    if (isOpen())
-        change("ROLLBACK;");
-    isWriting = false;
+    if (!keep && waitingBeforeScope)
+        waiting = std::move(*waitingBeforeScope);
+    waitingBeforeScope.reset();
+    if (keep)
+        writeWaiting(urgency);
 }
 
-bool SQLManager::beginWriting() {
-    if (scopeDepth == 0 || isWriting)
-        return true;
-    // Asking for the write lock at once lets it wait its turn behind another copy of the game.
-    isWriting = change("BEGIN IMMEDIATE;") == SQLITE_OK;
-    return isWriting;
+void SQLManager::saveRow(const std::string& key, std::string text) {
+    write(key, std::move(text), true);
+    checkForErrorInUpdate(key, isSaving() ? SQLITE_OK : SQLITE_ERROR);
 }
 
-void SQLManager::abandonScope() {
+void SQLManager::write(const std::string& key, std::string text, bool replaces) {
+    keep(key, std::move(text), replaces);
+    if (scopeDepth == 0)
+        writeWaiting(Urgency::paced);
+}
+
+void SQLManager::keep(const std::string& key, std::string text, bool replaces) {
+    if (scopeDepth > 0 && !waitingBeforeScope)
+        waitingBeforeScope = waiting;
+    const auto [row, isNew] = waiting.try_emplace(key, WaitingRow{.replaces = replaces, .order = nextOrder});
+    if (isNew) {
+        row->second.text = std::move(text);
+        ++nextOrder;
+    } else if (replaces) {
+        // Added where missing, a row would be there by then: only a row that replaces changes what waits.
+        row->second.text = std::move(text);
+        row->second.replaces = true;
+    }
+}
+
+void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
+    if ((waiting.empty() && !needsTable) || !database || cannotWrite)
+        return;
+    const Clock::time_point now = Clock::now();
+    if (isFailing && urgency == Urgency::paced && now - lastTry < patience.retryPace)
+        return;
+    lastTry = now;
+    // While the file refuses, a retry does not hold the game up for a lock: only going away waits for one.
+    const bool waitsForLock = !isFailing || urgency == Urgency::atOnce;
+    sqlite3_busy_timeout(database, waitsForLock ? static_cast<int>(patience.lockWait.count()) : 0);
+    const auto [result, reason] = tryToWriteWaiting();
+    if (database)
+        sqlite3_busy_timeout(database, static_cast<int>(patience.lockWait.count()));
+
+    if (result == SQLITE_OK) {
+        if (std::exchange(isFailing, false))
+            logInfo("The save {} takes what is saved again: what waited is written ({})", databasePath,
+                    rowCount(waiting.size()));
+        for (auto& [key, row] : waiting)
+            if (row.replaces)
+                rowsRead.insert_or_assign(key, std::move(row.text));
+            else
+                rowsRead.try_emplace(key, std::move(row.text));
+        waiting.clear();
+        needsTable = false;
+    } else if (isDamage(result)) {
+        if (setAside(reason) && mayMend)
+            writeWaiting(urgency, false);
+    } else if ((result & 0xff) == SQLITE_READONLY) {
+        cannotWrite = true;
+        reportFailure("We cannot write to the database", result);
+    } else {
+        failure = reason;
+        if (!std::exchange(isFailing, true))
+            logError("We cannot write to the database {} ({}); what is saved waits, and is written once the file "
+                     "takes it",
+                     databasePath, reason);
+    }
+}
+
+std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
+    std::vector<Rows::value_type*> rows;
+    for (auto& row : waiting)
+        rows.push_back(&row);
+    std::ranges::sort(rows, {}, [](const Rows::value_type* row) { return row->second.order; });
+
+    int result = execute("BEGIN IMMEDIATE;").code;
+    if (result == SQLITE_OK && needsTable)
+        result = execute("CREATE TABLE IF NOT EXISTS Master (_id TEXT PRIMARY KEY, _value TEXT);").code;
+    for (auto row = rows.begin(); result == SQLITE_OK && row != rows.end(); ++row) {
+        const auto& [key, waitingRow] = **row;
+        result = execute(waitingRow.replaces ? "INSERT INTO Master (_id, _value) VALUES (?1, ?2) "
+                                               "ON CONFLICT (_id) DO UPDATE SET _value = ?2;"
+                                             : "INSERT OR IGNORE INTO Master (_id, _value) VALUES (?1, ?2);",
+                         {key, waitingRow.text})
+                     .code;
+    }
+    if (result == SQLITE_OK)
+        result = execute("COMMIT;").code;
+    if (result == SQLITE_OK)
+        return {result, {}};
+
+    std::string reason = database ? sqlite3_errmsg(database) : sqlite3_errstr(result);
     if (database && !sqlite3_get_autocommit(database))
         execute("ROLLBACK;");
-    isWriting = false;
+    // A transaction that cannot even be given up would swallow every later try: a new connection starts clean.
+    if (database && !sqlite3_get_autocommit(database)) {
+        disconnect();
+        connect();
+    }
+    return {result, std::move(reason)};
 }
 
 std::optional<std::string> SQLManager::readRow(const std::string& key) {
-    return query("SELECT _value FROM Master WHERE _id = ?1 LIMIT 1;", {key});
-}
-
-int SQLManager::writeRow(const std::string& key, const std::string& text, bool replace) {
-    return write(replace
-                     ? "INSERT INTO Master (_id, _value) VALUES (?1, ?2) ON CONFLICT (_id) DO UPDATE SET _value = ?2;"
-                     : "INSERT OR IGNORE INTO Master (_id, _value) VALUES (?1, ?2);",
-                 {key, text});
-}
-
-int SQLManager::write(const char* statement, std::initializer_list<std::string_view> parameters) {
-    if (hasFailedToWrite || !beginWriting())
-        return SQLITE_ABORT;
-    const int result = change(statement, parameters);
-    if (result != SQLITE_OK && isWriting)
-        abandonScope();
-    return result;
+    std::optional<std::string> text;
+    if (database && !needsTable)
+        text = query("SELECT _value FROM Master WHERE _id = ?1 LIMIT 1;", {key});
+    if (text)
+        rowsRead.insert_or_assign(key, *text);
+    if (const auto row = waiting.find(key); row != waiting.end() && (row->second.replaces || !text))
+        return row->second.text;
+    return text;
 }
 
 std::optional<std::string> SQLManager::query(const char* statement,
                                              std::initializer_list<std::string_view> parameters) {
     Result result = execute(statement, parameters);
-    if (result.code != SQLITE_OK && database) {
+    if (result.code == SQLITE_OK || !database)
+        return std::move(result.text);
+    if (isDamage(result.code)) {
+        setAside(sqlite3_errstr(result.code));
+    } else {
         // The defaults that stand in for what could not be read must never be saved over it.
         reportFailure("We cannot read the database", result.code);
         disconnect();
     }
-    return std::move(result.text);
-}
-
-int SQLManager::change(const char* statement, std::initializer_list<std::string_view> parameters) {
-    const int result = execute(statement, parameters).code;
-    if (result != SQLITE_OK && database) {
-        // What the game holds has moved on from the file: a later save landing without the lost one would split
-        // an action, so nothing more is written.
-        hasFailedToWrite = true;
-        reportFailure("We cannot write to the database", result);
-    }
-    return result;
+    return std::nullopt;
 }
 
 SQLManager::Result SQLManager::execute(const char* statement, std::initializer_list<std::string_view> parameters) {
@@ -251,7 +501,7 @@ SQLManager::Result SQLManager::execute(const char* statement, std::initializer_l
     sqlite3_stmt* prepared = nullptr;
     if (const int result = sqlite3_prepare_v2(database, statement, -1, &prepared, nullptr); result != SQLITE_OK)
         return {result, {}};
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(prepared, sqlite3_finalize);
+    const Statement finalizer(prepared, sqlite3_finalize);
 
     int index = 0;
     for (const std::string_view parameter : parameters)

@@ -6,6 +6,8 @@
 #include "support/EngineFixture.h"
 #include "support/SaveFile.h"
 
+#include <sqlite3.h>
+
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -26,9 +28,12 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+using namespace std::chrono_literals;
+
 /// The save record and its database, as after a start of the game.
 struct LoadedSave {
-    LoadedSave() {
+    LoadedSave() : LoadedSave(SQLManager::Patience{}) {}
+    explicit LoadedSave(SQLManager::Patience patience) : database(false, patience) {
         data.initFormattedSlots();
         data.load(database);
     }
@@ -38,28 +43,67 @@ struct LoadedSave {
         database.save(data.coins);
     }
 
-    SQLManager database{false};
+    void saveCoinsAndStars(int coins, int stars) {
+        saveCoins(coins);
+        data.stars.value = stars;
+        database.save(data.stars);
+    }
+
+    SQLManager database;
     SaveData data;
 };
+
+/// Another program reading the save, as a backup or a viewer does: it holds the file's read lock until it is gone.
+class Reader {
+public:
+    explicit Reader(const fs::path& file) {
+        sqlite3_open(file.c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, "BEGIN; SELECT count(*) FROM Master;", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ~Reader() { sqlite3_close(connection); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+private:
+    sqlite3* connection = nullptr;
+};
+
+/// Waits not at all for a lock, and tries again only when asked to.
+constexpr SQLManager::Patience impatient{.lockWait = 0ms, .retryPace = 1h};
 
 class SQLManagerTest : public EngineFixture {
 protected:
     SQLManagerTest() { files::setWritablePath(temporaryFolder.string()); }
 
-    /// Starts and tries to save; gives the coins that the start found.
-    int expectOneComplaintAndNoChange() {
+    struct Start {
+        /// What the start found.
+        int coins;
+        std::vector<std::string> complaints;
+    };
+
+    /// Starts, saves twice in vain and ends. The file stays as it was.
+    Start startAndSaveInVain() {
         const std::string before = readBytes(file);
         const LogCapture log;
-        LoadedSave save;
-        const int coins = save.data.coins;
-        save.saveCoins(5);
-        save.saveCoins(6);
-
-        EXPECT_TRUE(save.data.isMusicSoundOn);
-        EXPECT_THAT(log.complaints, ElementsAre(HasSubstr(file.string())));
+        int coins = 0;
+        {
+            LoadedSave save;
+            coins = save.data.coins;
+            save.saveCoins(5);
+            save.saveCoins(6);
+            EXPECT_TRUE(save.data.isMusicSoundOn);
+        }
         EXPECT_THAT(log.lines, Contains("update to Master: coins Failed").Times(2));
         EXPECT_TRUE(readBytes(file) == before);
-        return coins;
+        return {coins, log.complaints};
+    }
+
+    /// A file that can never be written is said to be once, and nothing more.
+    int expectOneComplaintAndNoChange() {
+        const Start start = startAndSaveInVain();
+        EXPECT_THAT(start.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("not being saved"))));
+        return start.coins;
     }
 
     const fs::path file = temporaryFolder / "MyDatabase.db3";
@@ -133,47 +177,121 @@ TEST_F(SQLManagerTest, WhatAFrameSavesLandsTogetherAtItsEnd) {
     EXPECT_EQ(readRows(file).at("coins"), "6") << "between frames a save lands at once";
 }
 
-TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndANewOneStarted) {
+/// A save whose first row, coins and last row hold something other than their defaults, and one value out of range.
+std::string savedBytes(const fs::path& file) {
+    {
+        LoadedSave save;
+        save.saveCoins(77);
+        save.data.currentLanguage.value = e_persian;
+        save.database.save(save.data.currentLanguage);
+        save.data.lastMemoryLevelUnlocked.value = 4;
+        save.database.save(save.data.lastMemoryLevelUnlocked);
+    }
+    storeRows(file, {{"lastUpgradedStatTutorial", "9"}});
+    return readBytes(file);
+}
+
+constexpr std::size_t allRows = 402;
+/// A damaged save, and how many of its rows can still be read.
+using Damaged = std::pair<std::string, std::size_t>;
+
+/// One letter of "coins" changed in the index's entry, which holds the key and the number of its row, after a header
+/// of three bytes: its size, the key's type and the number's. A lookup then no longer finds the row.
+std::string withIndexEntryOfCoinsChanged(std::string bytes) {
+    for (std::size_t at = bytes.find("coins", 3); at != std::string::npos; at = bytes.find("coins", at + 1))
+        if (bytes[at - 3] == '\x03' && bytes[at - 2] == '\x17' && bytes[at - 1] >= 1 && bytes[at - 1] <= 9) {
+            bytes[at] = 'd';
+            return bytes;
+        }
+    ADD_FAILURE() << "no index entry of coins";
+    return bytes;
+}
+
+/// The header of the table's row of coins, whose value is "77", claims more than the row holds: it cannot be read.
+std::string withRowOfCoinsDamaged(std::string bytes) {
+    const std::size_t at = bytes.find(std::string("\x03\x17\x11") + "coins77");
+    if (at == std::string::npos)
+        ADD_FAILURE() << "no row of coins";
+    else
+        bytes[at + 2] = '\x7f';
+    return bytes;
+}
+
+/// The first leaf page of a table or an index, in order, and how many rows it holds.
+std::pair<int, int> firstLeafOf(const fs::path& file, const std::string& name) {
+    const Rows leaves = runSql(file, "SELECT pageno, ncell FROM dbstat WHERE name = '" + name +
+                                         "' AND pagetype = 'leaf' ORDER BY path LIMIT 1");
+    EXPECT_EQ(leaves.size(), 1u) << name;
+    return {std::stoi(leaves.begin()->first), std::stoi(leaves.begin()->second)};
+}
+
+TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndWhatItStillHoldsIsCarriedIntoANewOne) {
     constexpr std::size_t pageSize = 4096;
-    const auto savedBytes = [this] {
-        LoadedSave().saveCoins(77);
-        return readBytes(file);
+    const auto overwrite = [this](const std::string& name) {
+        const std::string bytes = savedBytes(file);
+        const auto [page, rows] = firstLeafOf(file, name);
+        return Damaged(std::string(bytes).replace((page - 1) * pageSize, pageSize, pageSize, '\xff'), rows);
     };
     struct Case {
         const char* name;
-        std::function<std::string()> damage;
+        /// The damaged file, and how many of its rows can still be read.
+        std::function<Damaged()> damage;
         fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
     };
     const Case cases[] = {
-        {"no database", [] { return std::string("Dear diary, this is not a database."); }},
+        {"no database", [] { return Damaged(std::string("Dear diary, this is not a database."), 0); }},
         // Even where the folder lets it be moved, a read-only file stays where it is.
-        {"read-only", [] { return std::string("Dear diary, this is not a database."); }, fs::perms::owner_read},
-        {"a page overwritten",
+        {"read-only", [] { return Damaged(std::string("Dear diary, this is not a database."), 0); },
+         fs::perms::owner_read},
+        {"an index entry changed", [this] { return Damaged(withIndexEntryOfCoinsChanged(savedBytes(file)), allRows); }},
+        {"a page of the index overwritten",
+         [&] { return Damaged(overwrite("sqlite_autoindex_Master_1").first, allRows); }},
+        {"a page of the table overwritten",
          [&] {
-             std::string bytes = savedBytes();
-             return bytes.replace(bytes.size() - pageSize, pageSize, pageSize, '\xff');
+             const auto [bytes, lost] = overwrite("Master");
+             return Damaged(bytes, allRows - lost);
          }},
-        {"cut short", [&] { return savedBytes().substr(0, 2 * pageSize + 100); }},
+        {"a row damaged", [this] { return Damaged(withRowOfCoinsDamaged(savedBytes(file)), allRows - 1); }},
+        {"one byte short",
+         [this] {
+             const std::string bytes = savedBytes(file);
+             return Damaged(bytes.substr(0, bytes.size() - 1), allRows);
+         }},
+        {"cut short", [this] { return Damaged(savedBytes(file).substr(0, 2 * pageSize + 100), 0); }},
+        {"a view Master",
+         [this] {
+             savedBytes(file);
+             runSql(file, "ALTER TABLE Master RENAME TO Kept; CREATE VIEW Master AS SELECT _id, _value FROM Kept;");
+             return Damaged(readBytes(file), allRows);
+         }},
+        {"a table Master without its key",
+         [this] {
+             savedBytes(file);
+             runSql(file, "CREATE TABLE Plain (_id TEXT, _value TEXT); INSERT INTO Plain SELECT * FROM Master; "
+                          "DROP TABLE Master; ALTER TABLE Plain RENAME TO Master;");
+             return Damaged(readBytes(file), allRows);
+         }},
         {"another table Master",
          [this] {
              writeRows(file, {});
              runSql(file, "DROP TABLE Master; CREATE TABLE Master (name TEXT, score INTEGER);");
-             return readBytes(file);
+             return Damaged(readBytes(file), 0);
          }},
     };
     for (const auto& [name, damage, mode] : cases) {
         fs::remove_all(temporaryFolder);
         fs::create_directories(temporaryFolder);
-        const std::string bytes = damage();
+        const auto [bytes, readable] = damage();
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
         fs::permissions(file, mode);
         // A journal beside the damaged file must not be played into the new one.
         std::ofstream(file.string() + "-journal", std::ios::binary) << std::string(pageSize, '\x5a');
 
         const LogCapture log;
+        SaveData loaded;
         {
             LoadedSave save;
-            EXPECT_EQ(save.data.coins, 0) << name;
+            loaded = save.data;
             save.saveCoins(5);
         }
         std::vector<fs::path> asides;
@@ -190,12 +308,48 @@ TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndANewOneStarted) {
         ASSERT_EQ(asides.size(), 1u) << name;
         EXPECT_TRUE(readBytes(asides[0]) == bytes) << name << ": the damaged file is kept untouched";
         EXPECT_FALSE(fs::exists(file.string() + "-journal")) << name;
-        EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(asides[0].string()))))
+        const std::string back = readable == 0 ? "none of its rows" : fmt::format("with the {} rows of it", readable);
+        EXPECT_THAT(log.complaints,
+                    ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(asides[0].string()), HasSubstr(back))))
             << name;
         const Rows rows = readRows(file);
-        EXPECT_EQ(rows.size(), 402u) << name;
+        EXPECT_EQ(rows.size(), allRows) << name;
         EXPECT_EQ(rows.at("coins"), "5") << name;
+
+        // What came back is loaded as any save is, out of range or not.
+        if (readable == 0)
+            continue;
+        EXPECT_EQ(loaded.coins, std::string_view(name) == "a row damaged" ? 0 : 77) << name;
+        EXPECT_EQ(loaded.lastMemoryLevelUnlocked, 4) << name;
+        EXPECT_EQ(loaded.lastUpgradedStatTutorial, statsPerTookan) << name;
+        EXPECT_EQ(rows.at("lastUpgradedStatTutorial"), "9") << name << ": the file keeps the text it was given";
+        if (readable == allRows) {
+            EXPECT_EQ(loaded.currentLanguage, e_persian) << name;
+        }
     }
+}
+
+TEST_F(SQLManagerTest, AReadOfTheLoadThatFindsTheFileDamagedSetsItAsideAndCarriesWhatWasRead) {
+    std::string bytes = withRowOfCoinsDamaged(savedBytes(file));
+    const LogCapture log;
+    SaveData data;
+    data.initFormattedSlots();
+    {
+        SQLManager database(false);
+        // Damaged behind the game's back once the file was checked, as a failing disk may do; the count of changes
+        // makes SQLite read it anew.
+        ++bytes[27];
+        std::ofstream(file, std::ios::binary | std::ios::in | std::ios::out) << bytes;
+        data.load(database);
+    }
+    EXPECT_EQ(data.coins, 0);
+    EXPECT_EQ(data.currentLanguage, e_persian) << "read before the damage was found";
+    EXPECT_EQ(data.lastMemoryLevelUnlocked, 4) << "read after";
+    EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("damaged"),
+                                                  HasSubstr("with the 401 rows of it"))));
+    const Rows rows = readRows(file);
+    EXPECT_EQ(rows.size(), 402u);
+    EXPECT_EQ(rows.at("currentLanguage"), "1");
 }
 
 TEST_F(SQLManagerTest, AReadOnlyFolderOrFileStillGivesWhatItHolds) {
@@ -225,44 +379,118 @@ TEST_F(SQLManagerTest, AReadOnlyFolderOrFileStillGivesWhatItHolds) {
 }
 
 TEST_F(SQLManagerTest, AFullDiskLosesNothingThatWasSaved) {
-    const auto startOnFullDisk = [this] {
+    const auto startOnFullDisk = [this](std::size_t unwritten) {
         rlimit usual{};
         getrlimit(RLIMIT_FSIZE, &usual);
         const rlimit noRoom{0, usual.rlim_max};
         const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &noRoom);
-        const int coins = expectOneComplaintAndNoChange();
+        const Start start = startAndSaveInVain();
         setrlimit(RLIMIT_FSIZE, &usual);
         std::signal(SIGXFSZ, usualHandler);
-        return coins;
+        // Once when saving begins to fail, and once at the end for what never got written.
+        EXPECT_THAT(start.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot write")),
+                                                  AllOf(HasSubstr(file.string()),
+                                                        HasSubstr(std::to_string(unwritten) + " of the rows"))));
+        return start.coins;
     };
-    EXPECT_EQ(startOnFullDisk(), 0);
+    EXPECT_EQ(startOnFullDisk(402), 0);
     LoadedSave().saveCoins(77);
-    EXPECT_EQ(startOnFullDisk(), 77);
+    EXPECT_EQ(startOnFullDisk(1), 77) << "the version, written as it was, changes nothing";
 }
 
-TEST_F(SQLManagerTest, AfterAFailedWriteNothingMoreIsSaved) {
-    LoadedSave save;
+TEST_F(SQLManagerTest, WhatAFrameCannotWriteWaitsAndLandsWholeWithALaterFrame) {
+    LoadedSave save({.retryPace = 0ms});
     runSql(file, "CREATE TRIGGER refused BEFORE UPDATE ON Master WHEN new._id = 'stars' "
                  "BEGIN SELECT RAISE(ABORT, 'no room'); END;");
     const LogCapture log;
-    director().post([&] {
-        save.saveCoins(5);
-        save.data.stars.value = 3;
-        save.database.save(save.data.stars);
-    });
+    director().post([&] { save.saveCoinsAndStars(5, 3); });
     tick();
+    EXPECT_EQ(readRows(file).at("coins"), "0") << "nothing of a frame lands without the rest of it";
     director().post([&] { save.saveCoins(6); });
     tick();
-    save.saveCoins(7);
+    EXPECT_EQ(readRows(file).at("coins"), "0") << "nor does a later frame land without what waits";
+    EXPECT_EQ(save.database.countWaiting(), 2u);
+    EXPECT_EQ(save.database.getStringValue("coins"), "6") << "what waits reads as it will be";
+    EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("no room"))));
 
+    runSql(file, "DROP TRIGGER refused;");
+    tick();
     const Rows rows = readRows(file);
-    EXPECT_EQ(rows.at("coins"), "0") << "the coins of the failed frame, and those of every later save, stay out";
-    EXPECT_EQ(rows.at("stars"), "0");
-    EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("not being saved"))));
+    EXPECT_EQ(rows.at("coins"), "6");
+    EXPECT_EQ(rows.at("stars"), "3");
+    EXPECT_EQ(save.database.countWaiting(), 0u);
+    EXPECT_THAT(log.lines, Contains(AllOf(HasSubstr(file.string()), HasSubstr("again"))));
+    EXPECT_EQ(log.complaints.size(), 1u);
     // Another copy of the game can still take the file: no transaction was left open on it.
     runSql(file, "BEGIN IMMEDIATE; UPDATE Master SET _value = '9' WHERE _id = 'coins'; COMMIT;");
     EXPECT_EQ(readRows(file).at("coins"), "9");
+}
+
+TEST_F(SQLManagerTest, AFrameCutShortGivesUpWhatItSavedAndNotWhatWaited) {
+    LoadedSave save({.retryPace = 0ms});
+    runSql(file, "CREATE TRIGGER refused BEFORE UPDATE ON Master WHEN new._id = 'stars' "
+                 "BEGIN SELECT RAISE(ABORT, 'no room'); END;");
+    const LogCapture log;
+    director().post([&] { save.saveCoinsAndStars(5, 3); });
+    tick();
+    director().post([&] {
+        save.saveCoins(6);
+        throw std::runtime_error("a failure in the middle of an action");
+    });
+    EXPECT_THROW(tick(), std::runtime_error);
+    runSql(file, "DROP TRIGGER refused;");
+    tick();
+    const Rows rows = readRows(file);
+    EXPECT_EQ(rows.at("coins"), "5");
+    EXPECT_EQ(rows.at("stars"), "3");
+}
+
+TEST_F(SQLManagerTest, ASaveThatAnotherProgramHoldsLandsWhenItLetsGoAndTheGameGoesAway) {
+    LoadedSave save(impatient);
+    auto reader = std::make_unique<Reader>(file);
+    const LogCapture log;
+    director().post([&] { save.saveCoinsAndStars(5, 3); });
+    tick();
+    reader.reset();
+    director().post([&] { save.saveCoins(6); });
+    tick();
+    EXPECT_EQ(readRows(file).at("coins"), "0") << "a frame does not try again before its time";
+
+    reader = std::make_unique<Reader>(file);
+    { const SQLManager::Transaction background(save.database); }
+    EXPECT_EQ(readRows(file).at("coins"), "0");
+    reader.reset();
+    { const SQLManager::Transaction background(save.database); }
+    const Rows rows = readRows(file);
+    EXPECT_EQ(rows.at("coins"), "6") << "going to the background tries at once";
+    EXPECT_EQ(rows.at("stars"), "3");
+    EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("locked"))));
+}
+
+TEST_F(SQLManagerTest, TheEndWritesWhatWaitsOrSaysHowManyRowsAreLost) {
+    LoadedSave().saveCoins(1);
+    const auto endWhileHeld = [this](int coins, bool letsGo) {
+        const LogCapture log;
+        std::unique_ptr<Reader> reader;
+        {
+            LoadedSave save(impatient);
+            reader = std::make_unique<Reader>(file);
+            save.saveCoins(coins);
+            save.data.enemyCoins.value = coins;
+            save.database.save(save.data.enemyCoins);
+            EXPECT_EQ(save.database.countWaiting(), 2u);
+            if (letsGo)
+                reader.reset();
+        }
+        return log.complaints;
+    };
+    EXPECT_THAT(endWhileHeld(5, true), ElementsAre(HasSubstr("locked")));
+    EXPECT_EQ(readRows(file).at("coins"), "5");
+
+    EXPECT_THAT(endWhileHeld(7, false),
+                ElementsAre(HasSubstr("locked"), AllOf(HasSubstr(file.string()), HasSubstr("2 of the rows saved"))));
+    EXPECT_EQ(readRows(file).at("coins"), "5");
 }
 
 /// Lets a process start and save ever more coins, and kills it after `life`. Gives the last coins it had saved.
