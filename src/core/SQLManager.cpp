@@ -292,7 +292,7 @@ bool SQLManager::setAside(const std::string& damage) {
         return false;
     }
 
-    // What the table still holds comes back, under whatever this session saved since; so do the rows this session
+    // What the table still holds comes back, under whatever the game saved since; so do the rows it
     // has read, where the scan cannot reach them.
     Found remains = readRemains(aside);
     for (const auto& [key, text] : rowsRead)

@@ -172,8 +172,8 @@ private:
     std::uint64_t nextOrder = 0;
     /// The file has no table yet: the next write makes it.
     bool needsTable = false;
-    /// The file's rows as far as this session has read or written them: a damaged file gives them to the new one
-    /// where a scan of its table cannot reach them.
+    /// The file's rows as far as this run of the game has read or written them: a damaged file gives them to the new
+    /// one where a scan of its table cannot reach them.
     std::map<std::string, std::string, std::less<>> rowsRead;
     /// The file is read-only: nothing reaches it.
     bool cannotWrite = false;
