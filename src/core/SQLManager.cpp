@@ -166,6 +166,37 @@ Found readRemains(const std::string& path) {
     return found;
 }
 
+/// Writes a whole new save at `path` holding these rows, or, when there are none, a first start's. The number of rows
+/// written, or nothing when the file could not take them.
+std::optional<std::size_t> writeNewSave(const std::string& path, const Found& rows, int firstVersion) {
+    sqlite3* opened = nullptr;
+    sqlite3_open(path.c_str(), &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
+    const auto run = [&file](const char* statement, std::initializer_list<std::string_view> parameters = {}) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(file.get(), statement, -1, &prepared, nullptr) != SQLITE_OK)
+            return false;
+        const Statement finalizer(prepared, sqlite3_finalize);
+        int index = 0;
+        for (const std::string_view parameter : parameters)
+            sqlite3_bind_text64(prepared, ++index, parameter.data(), parameter.size(), SQLITE_STATIC, SQLITE_UTF8);
+        return sqlite3_step(prepared) == SQLITE_DONE;
+    };
+    bool isWritten = file && run("BEGIN IMMEDIATE;") &&
+                     run("CREATE TABLE IF NOT EXISTS Master (_id TEXT PRIMARY KEY, _value TEXT);");
+    if (isWritten && rows.empty())
+        isWritten = run("INSERT INTO Master (_id, _value) VALUES (?1, ?2);", {versionKey, toStoredText(firstVersion)});
+    std::size_t written = 0;
+    for (auto row = rows.begin(); isWritten && row != rows.end(); ++row) {
+        // The first row of a key wins: those of the scan come before those that were only read.
+        isWritten = run("INSERT OR IGNORE INTO Master (_id, _value) VALUES (?1, ?2);", {row->first, row->second});
+        written += static_cast<std::size_t>(sqlite3_changes(file.get()));
+    }
+    if (!isWritten || !run("COMMIT;"))
+        return std::nullopt;
+    return written;
+}
+
 } // namespace
 
 SQLManager::Transaction::Transaction(SQLManager& manager) : manager(manager) {
@@ -260,15 +291,21 @@ std::optional<std::string> SQLManager::findDamage() {
 
 bool SQLManager::setAside(const std::string& damage) {
     disconnect();
+    const auto giveUp = [&](std::string_view why) {
+        hasReportedFailure = true;
+        logError("The save {} is damaged ({}) and cannot be set aside ({}); progress is not being saved", databasePath,
+                 damage, why);
+        return false;
+    };
     // A file that no one may write to is kept as the player left it, whoever runs the game.
     std::error_code unseen;
     constexpr auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((fs::status(databasePath, unseen).permissions() & writable) == fs::perms::none) {
-        hasReportedFailure = true;
-        logError("The save {} is damaged ({}) and cannot be set aside (it is read-only); progress is not being saved",
-                 databasePath, damage);
-        return false;
-    }
+    if ((fs::status(databasePath, unseen).permissions() & writable) == fs::perms::none)
+        return giveUp("it is read-only");
+    // Once in a run is enough: a new save that is damaged at once is a disk that fails, and is not chased.
+    if (std::exchange(hasSetAside, true))
+        return giveUp("a save started in its place is damaged too");
+
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -278,36 +315,41 @@ bool SQLManager::setAside(const std::string& damage) {
     for (int copy = 2; fs::exists(aside, unseen) || fs::exists(aside + "-journal", unseen); ++copy)
         aside = databasePath + ".damaged-" + stamp.data() + "-" + std::to_string(copy);
 
-    // A journal left beside a new file would be played into it, so it goes first, and without it nothing moves.
+    // What the table still holds comes back, under whatever the game saved since; so do the rows it has read, where
+    // the scan cannot reach them.
+    Found remains = readRemains(databasePath);
+    for (const auto& [key, text] : rowsRead)
+        remains.emplace_back(key, text);
+    std::erase_if(remains, [this](const auto& row) { return waiting.contains(row.first); });
+
+    // The new save is written whole under a name of its own before it takes the save's place, so that at every moment
+    // the save is the damaged file or the new one, never less: a full disk or a crash now costs nothing.
+    const std::string fresh = databasePath + ".new";
+    for (const char* companion : {"", "-journal"})
+        fs::remove(fresh + companion, unseen);
+    const std::optional<std::size_t> written = writeNewSave(fresh, remains, databaseVersion);
+    if (!written) {
+        for (const char* companion : {"", "-journal"})
+            fs::remove(fresh + companion, unseen);
+        return giveUp("the new save cannot be written");
+    }
+    const std::size_t carried = remains.empty() ? 0 : *written;
+    // The damaged file stays as it lies under its new name; a journal left beside the new save would be played into
+    // it, so it goes with the file.
     std::error_code error;
+    fs::create_hard_link(databasePath, aside, error);
+    if (error)
+        fs::copy_file(databasePath, aside, error);
     for (const char* companion : {"-journal", "-wal", "-shm"})
         if (!error && fs::exists(databasePath + companion, unseen))
             fs::rename(databasePath + companion, aside + companion, error);
     if (!error)
-        fs::rename(databasePath, aside, error);
+        fs::rename(fresh, databasePath, error);
     if (error) {
-        hasReportedFailure = true;
-        logError("The save {} is damaged ({}) and cannot be set aside ({}); progress is not being saved", databasePath,
-                 damage, error.message());
-        return false;
+        fs::remove(fresh, unseen);
+        return giveUp(error.message());
     }
 
-    // What the table still holds comes back, under whatever the game saved since; so do the rows it
-    // has read, where the scan cannot reach them.
-    Found remains = readRemains(aside);
-    for (const auto& [key, text] : rowsRead)
-        remains.emplace_back(key, text);
-    std::size_t carried = 0;
-    for (const auto& [key, text] : remains) {
-        if (waiting.contains(key))
-            continue;
-        keep(key, text, false);
-        // A frame cut short gives up what it saved, not what was carried.
-        if (waitingBeforeScope)
-            waitingBeforeScope->try_emplace(key, waiting.at(key));
-        ++carried;
-    }
-    const bool hasRemains = !remains.empty();
     if (carried == 0)
         logError(
             "The save {} is damaged ({}): it is kept as {}, and a new save is started; none of its rows can be read",
@@ -319,11 +361,8 @@ bool SQLManager::setAside(const std::string& damage) {
     if (!connect())
         return false;
     // Without rows the new save starts as a first one; with them, a lost version counts as the present one.
-    isNewDatabase = isNewDatabase && !hasRemains;
-    if (hasRemains)
-        needsTable = true;
-    else
-        createDatabaseContents();
+    isNewDatabase = isNewDatabase && carried == 0;
+    needsTable = false;
     return true;
 }
 
@@ -399,11 +438,13 @@ void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
     if ((waiting.empty() && !needsTable) || !database || cannotWrite)
         return;
     const Clock::time_point now = Clock::now();
-    if (isFailing && urgency == Urgency::paced && now - lastTry < patience.retryPace)
+    const bool isRecent = now - lastTry < patience.retryPace;
+    if (isFailing && urgency == Urgency::paced && isRecent)
         return;
     lastTry = now;
-    // While the file refuses, a retry does not hold the game up for a lock: only going away waits for one.
-    const bool waitsForLock = !isFailing || urgency == Urgency::atOnce;
+    // While the file refuses, a retry does not hold the game up for a lock: only going away waits for one, and not
+    // again right after a try (as at quit, which goes to the background first).
+    const bool waitsForLock = !isFailing || (urgency == Urgency::atOnce && !isRecent);
     sqlite3_busy_timeout(database, waitsForLock ? static_cast<int>(patience.lockWait.count()) : 0);
     const auto [result, reason] = tryToWriteWaiting();
     if (database)
@@ -470,8 +511,16 @@ std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
 
 std::optional<std::string> SQLManager::readRow(const std::string& key) {
     std::optional<std::string> text;
-    if (database && !needsTable)
-        text = query("SELECT _value FROM Master WHERE _id = ?1 LIMIT 1;", {key});
+    if (database && !needsTable) {
+        Result result = execute("SELECT _value FROM Master WHERE _id = ?1 LIMIT 1;", {key});
+        const auto known = rowsRead.find(key);
+        if (result.code == SQLITE_OK)
+            text = std::move(result.text);
+        else if (known != rowsRead.end() && !isDamage(result.code))
+            text = known->second; // the game holds this row already: a read held up costs nothing but itself
+        else
+            failToRead(result.code);
+    }
     if (text)
         rowsRead.insert_or_assign(key, *text);
     if (const auto row = waiting.find(key); row != waiting.end() && (row->second.replaces || !text))
@@ -482,16 +531,22 @@ std::optional<std::string> SQLManager::readRow(const std::string& key) {
 std::optional<std::string> SQLManager::query(const char* statement,
                                              std::initializer_list<std::string_view> parameters) {
     Result result = execute(statement, parameters);
-    if (result.code == SQLITE_OK || !database)
+    if (result.code == SQLITE_OK)
         return std::move(result.text);
-    if (isDamage(result.code)) {
-        setAside(sqlite3_errstr(result.code));
+    failToRead(result.code);
+    return std::nullopt;
+}
+
+void SQLManager::failToRead(int code) {
+    if (!database)
+        return;
+    if (isDamage(code)) {
+        setAside(sqlite3_errstr(code));
     } else {
         // The defaults that stand in for what could not be read must never be saved over it.
-        reportFailure("We cannot read the database", result.code);
+        reportFailure("We cannot read the database", code);
         disconnect();
     }
-    return std::nullopt;
 }
 
 SQLManager::Result SQLManager::execute(const char* statement, std::initializer_list<std::string_view> parameters) {

@@ -125,8 +125,9 @@ private:
     void disconnect();
     /// Why the open file cannot be the save, if it cannot.
     std::optional<std::string> findDamage();
-    /// Keeps the damaged file beside the save under a name of its own, opens a new save in its place and puts into
-    /// it the rows of the damaged one that can still be read. False when it could not be moved: nothing is written.
+    /// Keeps the damaged file beside the save under a name of its own, and puts in its place a new save that holds
+    /// the rows of the damaged one that can still be read. False when it could not: nothing is written, and the file
+    /// is left as it lies for the next start to try again.
     bool setAside(const std::string& damage);
     bool isDatabasePopulated();
     bool createDatabaseContents();
@@ -150,6 +151,8 @@ private:
     Result execute(const char* statement, std::initializer_list<std::string_view> parameters = {});
     /// A read of the file. One that finds the file damaged sets it aside; one that fails otherwise closes it.
     std::optional<std::string> query(const char* statement, std::initializer_list<std::string_view> parameters = {});
+    /// Sets a damaged file aside; closes one that cannot be read for another reason.
+    void failToRead(int code);
     std::optional<std::string> readRow(const std::string& key);
 
     void checkForErrorInUpdate(const std::string& key, int result);
@@ -177,6 +180,8 @@ private:
     std::map<std::string, std::string, std::less<>> rowsRead;
     /// The file is read-only: nothing reaches it.
     bool cannotWrite = false;
+    /// A damaged file has been set aside in this run of the game.
+    bool hasSetAside = false;
     /// The last try to write failed, and the rows wait for the next.
     bool isFailing = false;
     /// What SQLite said of the last try that failed.

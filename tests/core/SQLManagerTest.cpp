@@ -69,6 +69,27 @@ private:
     sqlite3* connection = nullptr;
 };
 
+/// While it lives no file may grow, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit noRoom{0, usual.rlim_max};
+        usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit usual{};
+    void (*usualHandler)(int) = nullptr;
+};
+
 /// Waits not at all for a lock, and tries again only when asked to.
 constexpr SQLManager::Patience impatient{.lockWait = 0ms, .retryPace = 1h};
 
@@ -380,14 +401,10 @@ TEST_F(SQLManagerTest, AReadOnlyFolderOrFileStillGivesWhatItHolds) {
 
 TEST_F(SQLManagerTest, AFullDiskLosesNothingThatWasSaved) {
     const auto startOnFullDisk = [this](std::size_t unwritten) {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit noRoom{0, usual.rlim_max};
-        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &noRoom);
-        const Start start = startAndSaveInVain();
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
+        const Start start = [this] {
+            const FullDisk fullDisk;
+            return startAndSaveInVain();
+        }();
         // Once when saving begins to fail, and once at the end for what never got written.
         EXPECT_THAT(start.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot write")),
                                                   AllOf(HasSubstr(file.string()),
@@ -397,6 +414,41 @@ TEST_F(SQLManagerTest, AFullDiskLosesNothingThatWasSaved) {
     EXPECT_EQ(startOnFullDisk(402), 0);
     LoadedSave().saveCoins(77);
     EXPECT_EQ(startOnFullDisk(1), 77) << "the version, written as it was, changes nothing";
+}
+
+// The new save takes the damaged one's place only once it is written whole: until then the damaged file stays where
+// the next start finds it, and nothing of it is lost.
+TEST_F(SQLManagerTest, ADamagedSaveThatNoNewOneCanReplaceStaysForTheNextStart) {
+    LoadedSave().saveCoins(5000);
+    const std::string whole = readBytes(file);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() - 1);
+    const std::string damaged = readBytes(file);
+    {
+        const LogCapture log;
+        const FullDisk fullDisk;
+        LoadedSave save;
+        save.saveCoins(6);
+        EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot be set aside"))));
+    }
+    EXPECT_TRUE(readBytes(file) == damaged);
+    EXPECT_EQ(LoadedSave().data.coins, 5000);
+}
+
+// The stock read again before a level, while another program writes the file: the game keeps what it holds, and
+// saving goes on.
+TEST_F(SQLManagerTest, AReadOfAKnownRowThatIsHeldUpEndsNothing) {
+    LoadedSave().saveCoins(7);
+    LoadedSave save(impatient);
+    save.saveCoins(8);
+    sqlite3* writer = nullptr;
+    sqlite3_open(file.c_str(), &writer);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    save.data.coins.value = 0;
+    save.database.load(save.data.coins, 1);
+    sqlite3_close(writer);
+    EXPECT_EQ(save.data.coins, 8);
+    save.saveCoins(9);
+    EXPECT_EQ(readRows(file).at("coins"), "9");
 }
 
 TEST_F(SQLManagerTest, WhatAFrameCannotWriteWaitsAndLandsWholeWithALaterFrame) {
