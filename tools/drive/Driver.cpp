@@ -213,6 +213,22 @@ void Driver::tick() {
     takeDueShots();
 }
 
+SaveData Driver::savedOnDisk() const {
+    const SaveFolder copy("");
+    const std::string name = "MyDatabase.db3";
+    std::error_code unread;
+    std::filesystem::copy_file(saveFolder.path / name, copy.path / name, unread);
+    files::setWritablePath(copy.path.string());
+    SaveData onDisk;
+    {
+        SQLManager disk(false);
+        onDisk.initFormattedSlots();
+        onDisk.load(disk);
+    }
+    files::setWritablePath(saveFolder.path.string());
+    return onDisk;
+}
+
 void Driver::visitBackgroundIfDue() {
     if (!options.backgroundEvery || report.seconds < (report.backgrounds + 1) * *options.backgroundEvery)
         return;
@@ -221,10 +237,7 @@ void Driver::visitBackgroundIfDue() {
         pilot->letGo();
     application->enterBackground();
     // The game may be ended while away: whatever it holds must be on the disk by now.
-    SQLManager disk(false);
-    SaveData onDisk;
-    onDisk.initFormattedSlots();
-    onDisk.load(disk);
+    SaveData onDisk = savedOnDisk();
     onDisk.feather = saved().feather; // never saved
     // The daily reward marks its day at once, and saves it with the first card picked.
     if (const RewardMessage* reward = openDailyReward(); reward && !reward->isDaySaved())

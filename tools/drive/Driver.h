@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameApplication.h"
+#include "core/SaveData.h"
 #include "desktop/SaveLock.h"
 #include "desktop/services/DesktopServices.h"
 #include "drive/DriveOptions.h"
@@ -45,6 +46,8 @@ private:
     void tick();
     void dressNewScene();
     void takeDueShots();
+    /// The save as it lies on the disk, read from a copy: looking writes nothing to it and waits for no lock.
+    SaveData savedOnDisk() const;
     void visitBackgroundIfDue();
 
     DriveOptions options;
