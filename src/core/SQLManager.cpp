@@ -232,7 +232,7 @@ SQLManager::SQLManager(bool disabled, Patience patience) : isDisabled(disabled),
         setAside(*damage);
     else if (isDatabasePopulated())
         isNewDatabase = false;
-    else
+    else if (!hasSetAside) // a read that found damage has started the new save already
         createDatabaseContents();
 }
 
