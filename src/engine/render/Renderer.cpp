@@ -23,6 +23,10 @@ constexpr std::size_t textureBudget = std::size_t{64} << 20;
 constexpr std::uint64_t framesBeforeIdle = 120;
 /// A close-up's tiles are read this many at a time.
 constexpr std::ptrdiff_t tilesReadAtOnce = 8;
+/// The decoded pixels that a frame's new pictures may hold at once while they are read side by side. A large picture's
+/// pixels are held a moment twice while it is decoded, and the driver's copy comes on top: a new scene's pictures, all
+/// read at once, would otherwise hold several times what they take once uploaded.
+constexpr std::size_t bytesReadAtOnce = std::size_t{32} << 20;
 /// Blocks of memory at least this large are mapped on their own: a close-up's tile is larger.
 constexpr int largestKeptBlock = 128 << 10;
 
@@ -96,10 +100,17 @@ std::map<std::string, int> floatUniformsOf(GLuint program) {
     return locations;
 }
 
-void uploadBound(const Texture& texture, const std::vector<Image>& levels) {
-    for (std::size_t level = 0; level < levels.size(); ++level)
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, levels[level].width, levels[level].height, 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels.data());
+/// Into a texture that already has storage of the picture's size when `rewritten`.
+void uploadBound(const Texture& texture, const std::vector<Image>& levels, bool rewritten) {
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Image& image = levels[level];
+        if (rewritten)
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, image.width, image.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, image.pixels.data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, image.width, image.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, image.pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -140,6 +151,7 @@ Renderer::~Renderer() {
         glDeleteProgram(program.handle);
     for (const auto& [id, upload] : uploads)
         glDeleteTextures(1, &upload.handle);
+    deleteSpareTextures();
     for (const Target& target : targets) {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteTextures(1, &target.texture);
@@ -169,6 +181,7 @@ void Renderer::render(const DrawList& list, const Rect& viewport, bool newScene)
     glClear(GL_COLOR_BUFFER_BIT);
     drawLayer(list, 0);
     evictIdleTextures();
+    deleteSpareTextures();
 }
 
 void Renderer::drawLayer(const DrawList& list, std::size_t layer) {
@@ -291,25 +304,71 @@ void Renderer::uploadNewTextures(const DrawList& list) {
 
 void Renderer::uploadTogether(std::span<const Texture* const> textures) {
     // Decoding is most of a level's first frame, and the pictures are independent of each other. Most were read ahead
-    // while they were still off screen.
-    if (textures.size() > 1)
-        for (const Texture* texture : textures)
-            readAhead(*texture);
-    for (const Texture* texture : textures) {
+    // while they were still off screen. The others are read side by side, as many at once as `bytesReadAtOnce` holds
+    // (and always one), and each is uploaded as soon as it is read, so that its pixels go at once.
+    const auto bytesOf = [](const Texture* texture) {
+        return static_cast<std::size_t>(texture->getWidth()) * texture->getHeight() * 4;
+    };
+    const auto read = [this](const Texture* texture) { return readings.find(texture->getId()); };
+    std::vector<const Texture*> unread(textures.begin(), textures.end());
+    std::vector<const Texture*> underWay;
+    std::size_t bytesUnderWay = 0;
+    const auto startReads = [&] {
+        for (auto next = unread.begin(); next != unread.end();) {
+            const bool fits = underWay.empty() || bytesUnderWay + bytesOf(*next) <= bytesReadAtOnce;
+            if (read(*next) == readings.end() && (textures.size() == 1 || !fits)) {
+                ++next;
+                continue;
+            }
+            if (textures.size() > 1)
+                readAhead(**next); // nothing for a picture in memory
+            bytesUnderWay += read(*next) != readings.end() ? bytesOf(*next) : 0;
+            underWay.push_back(*next);
+            next = unread.erase(next);
+        }
+    };
+    startReads();
+    while (!underWay.empty() || !unread.empty()) {
+        if (underWay.empty()) {
+            // Read on this thread: alone, or in memory.
+            underWay.push_back(unread.front());
+            unread.erase(unread.begin());
+        }
+        const auto isRead = [&](const Texture* texture) {
+            const auto reading = read(texture);
+            return reading == readings.end() ||
+                   reading->second.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        };
+        auto chosen = std::ranges::find_if(underWay, isRead);
+        if (chosen == underWay.end())
+            chosen = underWay.begin();
+        const Texture* texture = *chosen;
+        underWay.erase(chosen);
         std::vector<Image> levels;
-        if (const auto reading = readings.find(texture->getId()); reading != readings.end()) {
+        if (const auto reading = read(texture); reading != readings.end()) {
             levels = reading->second.levels.get();
             readings.erase(reading);
+            bytesUnderWay -= bytesOf(texture);
         } else {
             levels = texture->loadLevels();
         }
         Upload& upload = uploads[texture->getId()];
-        glGenTextures(1, &upload.handle);
+        upload.width = texture->getWidth();
+        upload.height = texture->getHeight();
+        const auto spare = levels.size() == 1 ? spareTextures.find({upload.width, upload.height}) : spareTextures.end();
+        const bool rewritten = spare != spareTextures.end();
+        if (rewritten) {
+            upload.handle = spare->second;
+            spareTextures.erase(spare);
+        } else {
+            glGenTextures(1, &upload.handle);
+        }
         glBindTexture(GL_TEXTURE_2D, upload.handle);
-        uploadBound(*texture, levels);
-        upload.bytes = static_cast<std::size_t>(texture->getWidth()) * texture->getHeight() * 4;
+        uploadBound(*texture, levels, rewritten);
+        upload.bytes = bytesOf(texture);
         upload.passing = texture->passing;
         uploadedBytes += upload.bytes;
+        startReads();
     }
 }
 
@@ -339,8 +398,19 @@ void Renderer::letGoOfAllBut(const DrawList& list, bool onlyPassing) {
     });
 }
 
+void Renderer::deleteSpareTextures() {
+    for (const auto& [sides, handle] : spareTextures)
+        glDeleteTextures(1, &handle);
+    spareTextures.clear();
+}
+
 Renderer::Uploads::iterator Renderer::letGo(Uploads::iterator upload) {
-    glDeleteTextures(1, &upload->second.handle);
+    // The driver gives a deleted texture's memory back only once another frame has been drawn, so in a quick zoom the
+    // tiles that go and those that come would be held together. A tile's storage is written again instead.
+    if (upload->second.passing)
+        spareTextures.emplace(std::pair{upload->second.width, upload->second.height}, upload->second.handle);
+    else
+        glDeleteTextures(1, &upload->second.handle);
     uploadedBytes -= upload->second.bytes;
     return uploads.erase(upload);
 }

@@ -51,6 +51,8 @@ private:
     };
     struct Upload {
         unsigned handle = 0;
+        int width = 0;
+        int height = 0;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
         bool passing = false;
@@ -71,12 +73,16 @@ private:
     /// passing textures that it does not show.
     void letGoOfAllBut(const DrawList& list, bool onlyPassing);
     using Uploads = std::map<std::uint64_t, Upload>;
+    /// A passing texture's storage is kept for the next tile of its size, until the end of the frame.
     Uploads::iterator letGo(Uploads::iterator upload);
+    void deleteSpareTextures();
 
     std::map<std::string, Program> programs;
     Uploads uploads;
     std::map<std::uint64_t, Reading> readings;
     std::vector<Target> targets; // layer n draws into n - 1
+    /// Let go of, and not yet written again, by their sides.
+    std::multimap<std::pair<int, int>, unsigned> spareTextures;
     std::size_t uploadedBytes = 0;
     std::uint64_t frame = 0;
 };

@@ -58,7 +58,9 @@ std::vector<Image> levelsOf(Image image, bool mipmapped) {
     const bool halving =
         mipmapped && std::has_single_bit<unsigned>(image.width) && std::has_single_bit<unsigned>(image.height);
     premultiply(image);
-    std::vector<Image> levels{std::move(image)};
+    // Not from a braced list, whose elements can only be copied: a large picture's pixels would be held twice.
+    std::vector<Image> levels;
+    levels.push_back(std::move(image));
     while (halving && (levels.back().width > 1 || levels.back().height > 1))
         levels.push_back(halved(levels.back()));
     return levels;
