@@ -166,6 +166,26 @@ Found readRemains(const std::string& path) {
     return found;
 }
 
+/// Runs one statement with its parameters bound as text: SQLITE_OK when it has run, and the first column of its first
+/// row, when there was one.
+std::pair<int, std::optional<std::string>> runStatement(sqlite3* database, const char* statement,
+                                                        std::initializer_list<std::string_view> parameters) {
+    sqlite3_stmt* prepared = nullptr;
+    if (const int result = sqlite3_prepare_v2(database, statement, -1, &prepared, nullptr); result != SQLITE_OK)
+        return {result, {}};
+    const Statement finalizer(prepared, sqlite3_finalize);
+
+    int index = 0;
+    for (const std::string_view parameter : parameters)
+        sqlite3_bind_text64(prepared, ++index, parameter.data(), parameter.size(), SQLITE_STATIC, SQLITE_UTF8);
+
+    const int result = sqlite3_step(prepared);
+    if (result != SQLITE_ROW)
+        return {result == SQLITE_DONE ? SQLITE_OK : result, {}};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+    return {SQLITE_OK, text ? std::string(text, sqlite3_column_bytes(prepared, 0)) : std::string()};
+}
+
 /// Writes a whole new save at `path` holding these rows, or, when there are none, a first start's. The number of rows
 /// written, or nothing when the file could not take them.
 std::optional<std::size_t> writeNewSave(const std::string& path, const Found& rows, int firstVersion) {
@@ -173,14 +193,7 @@ std::optional<std::size_t> writeNewSave(const std::string& path, const Found& ro
     sqlite3_open(path.c_str(), &opened);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
     const auto run = [&file](const char* statement, std::initializer_list<std::string_view> parameters = {}) {
-        sqlite3_stmt* prepared = nullptr;
-        if (sqlite3_prepare_v2(file.get(), statement, -1, &prepared, nullptr) != SQLITE_OK)
-            return false;
-        const Statement finalizer(prepared, sqlite3_finalize);
-        int index = 0;
-        for (const std::string_view parameter : parameters)
-            sqlite3_bind_text64(prepared, ++index, parameter.data(), parameter.size(), SQLITE_STATIC, SQLITE_UTF8);
-        return sqlite3_step(prepared) == SQLITE_DONE;
+        return runStatement(file.get(), statement, parameters).first == SQLITE_OK;
     };
     bool isWritten = file && run("BEGIN IMMEDIATE;") &&
                      run("CREATE TABLE IF NOT EXISTS Master (_id TEXT PRIMARY KEY, _value TEXT);");
@@ -325,12 +338,14 @@ bool SQLManager::setAside(const std::string& damage) {
     // The new save is written whole under a name of its own before it takes the save's place, so that at every moment
     // the save is the damaged file or the new one, never less: a full disk or a crash now costs nothing.
     const std::string fresh = databasePath + ".new";
-    for (const char* companion : {"", "-journal"})
-        fs::remove(fresh + companion, unseen);
-    const std::optional<std::size_t> written = writeNewSave(fresh, remains, databaseVersion);
-    if (!written) {
+    const auto removeFresh = [&] {
         for (const char* companion : {"", "-journal"})
             fs::remove(fresh + companion, unseen);
+    };
+    removeFresh();
+    const std::optional<std::size_t> written = writeNewSave(fresh, remains, databaseVersion);
+    if (!written) {
+        removeFresh();
         return giveUp("the new save cannot be written");
     }
     const std::size_t carried = remains.empty() ? 0 : *written;
@@ -346,7 +361,7 @@ bool SQLManager::setAside(const std::string& damage) {
     if (!error)
         fs::rename(fresh, databasePath, error);
     if (error) {
-        fs::remove(fresh, unseen);
+        removeFresh();
         return giveUp(error.message());
     }
 
@@ -552,21 +567,8 @@ void SQLManager::failToRead(int code) {
 SQLManager::Result SQLManager::execute(const char* statement, std::initializer_list<std::string_view> parameters) {
     if (!database)
         return {SQLITE_CANTOPEN, {}};
-
-    sqlite3_stmt* prepared = nullptr;
-    if (const int result = sqlite3_prepare_v2(database, statement, -1, &prepared, nullptr); result != SQLITE_OK)
-        return {result, {}};
-    const Statement finalizer(prepared, sqlite3_finalize);
-
-    int index = 0;
-    for (const std::string_view parameter : parameters)
-        sqlite3_bind_text64(prepared, ++index, parameter.data(), parameter.size(), SQLITE_STATIC, SQLITE_UTF8);
-
-    const int result = sqlite3_step(prepared);
-    if (result != SQLITE_ROW)
-        return {result == SQLITE_DONE ? SQLITE_OK : result, {}};
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
-    return {SQLITE_OK, text ? std::string(text, sqlite3_column_bytes(prepared, 0)) : std::string()};
+    auto [code, text] = runStatement(database, statement, parameters);
+    return {code, std::move(text)};
 }
 
 void SQLManager::checkForErrorInUpdate(const std::string& key, int result) {

@@ -127,6 +127,14 @@ protected:
         return start.coins;
     }
 
+    /// A frame saves 5 coins and 3 stars, and the file refuses the stars, until the trigger "refused" is dropped.
+    void saveCoinsAndStarsInVain(LoadedSave& save) {
+        runSql(file, "CREATE TRIGGER refused BEFORE UPDATE ON Master WHEN new._id = 'stars' "
+                     "BEGIN SELECT RAISE(ABORT, 'no room'); END;");
+        director().post([&] { save.saveCoinsAndStars(5, 3); });
+        tick();
+    }
+
     const fs::path file = temporaryFolder / "MyDatabase.db3";
 };
 
@@ -453,11 +461,8 @@ TEST_F(SQLManagerTest, AReadOfAKnownRowThatIsHeldUpEndsNothing) {
 
 TEST_F(SQLManagerTest, WhatAFrameCannotWriteWaitsAndLandsWholeWithALaterFrame) {
     LoadedSave save({.retryPace = 0ms});
-    runSql(file, "CREATE TRIGGER refused BEFORE UPDATE ON Master WHEN new._id = 'stars' "
-                 "BEGIN SELECT RAISE(ABORT, 'no room'); END;");
     const LogCapture log;
-    director().post([&] { save.saveCoinsAndStars(5, 3); });
-    tick();
+    saveCoinsAndStarsInVain(save);
     EXPECT_EQ(readRows(file).at("coins"), "0") << "nothing of a frame lands without the rest of it";
     director().post([&] { save.saveCoins(6); });
     tick();
@@ -481,11 +486,8 @@ TEST_F(SQLManagerTest, WhatAFrameCannotWriteWaitsAndLandsWholeWithALaterFrame) {
 
 TEST_F(SQLManagerTest, AFrameCutShortGivesUpWhatItSavedAndNotWhatWaited) {
     LoadedSave save({.retryPace = 0ms});
-    runSql(file, "CREATE TRIGGER refused BEFORE UPDATE ON Master WHEN new._id = 'stars' "
-                 "BEGIN SELECT RAISE(ABORT, 'no room'); END;");
     const LogCapture log;
-    director().post([&] { save.saveCoinsAndStars(5, 3); });
-    tick();
+    saveCoinsAndStarsInVain(save);
     director().post([&] {
         save.saveCoins(6);
         throw std::runtime_error("a failure in the middle of an action");
