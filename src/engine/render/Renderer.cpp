@@ -294,10 +294,12 @@ void Renderer::uploadNewTextures(const DrawList& list) {
     for (const Texture* texture : list.getPrefetched())
         if (!uploads.contains(texture->getId()))
             readAhead(*texture);
-    // What is no longer asked for is let go once read; a read under way cannot be stopped.
+    // What no frame asks for any more is let go once read: a decoded picture is as large as its texture, and one that
+    // no longer comes into view, such as a page that close-ups are drawn in place of, would hold as much for nothing. A
+    // read under way cannot be stopped.
     std::erase_if(readings, [this](const auto& entry) {
         const Reading& reading = entry.second;
-        return frame - reading.askedFor >= framesBeforeIdle &&
+        return reading.askedFor != frame &&
                reading.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
 }
