@@ -348,7 +348,7 @@ bool SQLManager::setAside(const std::string& damage) {
         removeFresh();
         return giveUp("the new save cannot be written");
     }
-    const std::size_t carried = remains.empty() ? 0 : *written;
+    const std::size_t carried = *written;
     // The damaged file stays as it lies under its new name; a journal left beside the new save would be played into
     // it, so it goes with the file.
     std::error_code error;

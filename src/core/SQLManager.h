@@ -32,6 +32,8 @@ class EventListener;
 class SQLManager {
 public:
     static constexpr int currentVersion = 4;
+    /// The save's file, in the writable directory.
+    static inline const std::string databaseFileName = "MyDatabase.db3";
 
     /// How long the game waits on the file.
     struct Patience {
@@ -163,7 +165,6 @@ private:
     bool isDisabled;
     int databaseVersion = 1;
     sqlite3* database = nullptr;
-    std::string databaseFileName = "MyDatabase.db3";
     std::string databasePath;
     Patience patience;
     bool hasReportedFailure = false;

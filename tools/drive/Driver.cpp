@@ -215,7 +215,7 @@ void Driver::tick() {
 
 SaveData Driver::savedOnDisk() const {
     const SaveFolder copy("");
-    const std::string name = "MyDatabase.db3";
+    const std::string& name = SQLManager::databaseFileName;
     std::error_code unread;
     std::filesystem::copy_file(saveFolder.path / name, copy.path / name, unread);
     files::setWritablePath(copy.path.string());
