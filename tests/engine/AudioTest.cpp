@@ -2,8 +2,12 @@
 #include "AssetFolder.h"
 #include "engine/audio/EffectMixer.h"
 #include "engine/audio/SoundLength.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace torvane {
 namespace {
@@ -89,25 +93,64 @@ TEST(SoundLength, ComesFromTheHeaders) {
 
 TEST(EffectMixer, AddsLoopsPausesAndNeverWrapsAround) {
     using Samples = SampleCache::Samples;
-    const auto blip = std::make_shared<const Samples>(Samples{100, 200, 300, 400});
+    using Output = std::vector<std::int16_t>;
+    const auto blip = std::make_shared<const Samples>(Samples{{100, 200, 300, 400}, 2});
     EffectMixer mixer;
     Voice voice;
     mixer.start(0, blip, voice);
     voice.loop = true;
     voice.volume = 0.5f;
     mixer.start(1, blip, voice);
-    Samples output(6, 1);
+    Output output(6, 1);
     mixer.mixInto(output);
-    EXPECT_EQ(output, (Samples{151, 301, 451, 601, 51, 101}));
+    EXPECT_EQ(output, (Output{151, 301, 451, 601, 51, 101}));
 
     voice.paused = true;
     mixer.adjust(1, voice);
-    mixer.start(2, std::make_shared<const Samples>(Samples{30000, -30000}), {});
+    mixer.start(2, std::make_shared<const Samples>(Samples{{30000, -30000}, 2}), {});
     output = {30000, -30000, 0, 0};
     mixer.mixInto(output);
     EXPECT_GT(output[0], 32000);
     EXPECT_LT(output[1], -32000);
     EXPECT_EQ(output[2], 0);
+}
+
+class GameEffects : public EngineFixture {};
+
+TEST_F(GameEffects, AreKeptInTheirOwnChannelsWholeAtTheDevicesRate) {
+    SampleCache cache;
+    for (const auto& [file, channels] : {std::pair{"boing.ogg", 1}, {"win.ogg", 2}}) {
+        const std::string path = (EngineFixture::assetFolder() / "sfx_ogg" / file).string();
+        std::ostringstream bytes;
+        bytes << std::ifstream(path, std::ios::binary).rdbuf();
+        const auto samples = cache.get(path);
+        EXPECT_EQ(samples->channels, channels) << file;
+        EXPECT_EQ(samples->values.size(), samples->frames() * channels) << file;
+        EXPECT_NEAR(static_cast<double>(samples->frames()) / SampleCache::sampleRate, soundLength(bytes.str(), file),
+                    0.01)
+            << file;
+    }
+}
+
+TEST(EffectMixer, GivesAMonoEffectToBothSidesFromItsTime) {
+    using Samples = SampleCache::Samples;
+    using Output = std::vector<std::int16_t>;
+    const auto tick = std::make_shared<const Samples>(Samples{{10, 20, 30}, 1});
+    EffectMixer mixer;
+    Voice voice;
+    voice.loop = true;
+    voice.time = 1.5 / SampleCache::sampleRate; // from the second frame
+    mixer.start(0, tick, voice);
+    Output output(8, 0);
+    mixer.mixInto(output);
+    EXPECT_EQ(output, (Output{20, 20, 30, 30, 10, 10, 20, 20}));
+
+    voice.loop = false;
+    voice.time = 0;
+    mixer.start(0, tick, voice);
+    output.assign(8, 0);
+    mixer.mixInto(output);
+    EXPECT_EQ(output, (Output{10, 10, 20, 20, 30, 30, 0, 0}));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ std::int16_t limit(float sample) {
 } // namespace
 
 void EffectMixer::start(int id, std::shared_ptr<const SampleCache::Samples> samples, const Voice& voice) {
-    const auto cursor = static_cast<std::size_t>(voice.time * SampleCache::sampleRate) * SampleCache::channels;
+    const auto cursor = static_cast<std::size_t>(voice.time * SampleCache::sampleRate);
     const std::scoped_lock lock(mutex);
     // Freed here rather than while mixing, where a wait for the allocator would be heard.
     std::erase_if(effects, [](const auto& entry) { return entry.second.isOver(); });
@@ -46,9 +46,12 @@ void EffectMixer::mixInto(std::span<std::int16_t> output) {
     for (auto& [id, effect] : effects) {
         if (effect.voice.paused)
             continue;
-        for (std::size_t i = 0; i < sum.size() && !effect.isOver(); ++i) {
-            sum[i] += (*effect.samples)[effect.cursor++] * effect.voice.volume;
-            if (effect.voice.loop && effect.isOver())
+        const SampleCache::Samples& samples = *effect.samples;
+        for (std::size_t i = 0; i + SampleCache::channels <= sum.size() && !effect.isOver();) {
+            const std::int16_t* frame = &samples.values[effect.cursor * samples.channels];
+            for (int channel = 0; channel < SampleCache::channels; ++channel)
+                sum[i++] += frame[channel % samples.channels] * effect.voice.volume;
+            if (++effect.cursor == samples.frames() && effect.voice.loop)
                 effect.cursor = 0;
         }
     }

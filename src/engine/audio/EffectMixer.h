@@ -21,10 +21,10 @@ public:
 private:
     struct Effect {
         std::shared_ptr<const SampleCache::Samples> samples;
-        std::size_t cursor = 0;
+        std::size_t cursor = 0; ///< in frames
         Voice voice;
 
-        bool isOver() const { return cursor >= samples->size(); }
+        bool isOver() const { return cursor >= samples->frames(); }
     };
 
     std::mutex mutex;

@@ -17,9 +17,11 @@ SampleCache::Samples decode(const std::string& path) {
         return {};
     const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&file, ov_clear);
     const vorbis_info& format = *ov_info(&file, -1);
+    SampleCache::Samples samples;
+    samples.channels = format.channels == 1 ? 1 : SampleCache::channels;
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(
         SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(format.channels), static_cast<int>(format.rate),
-                           AUDIO_S16SYS, SampleCache::channels, SampleCache::sampleRate),
+                           AUDIO_S16SYS, static_cast<Uint8>(samples.channels), SampleCache::sampleRate),
         SDL_FreeAudioStream);
     if (!converter)
         return {};
@@ -34,8 +36,8 @@ SampleCache::Samples decode(const std::string& path) {
     SDL_AudioStreamFlush(converter.get());
 
     const int byteCount = SDL_AudioStreamAvailable(converter.get());
-    SampleCache::Samples samples(byteCount / sampleSize);
-    SDL_AudioStreamGet(converter.get(), samples.data(), byteCount);
+    samples.values.resize(byteCount / sampleSize);
+    SDL_AudioStreamGet(converter.get(), samples.values.data(), byteCount);
     return samples;
 }
 

@@ -12,12 +12,20 @@
 
 namespace torvane {
 
-/// Decodes Ogg Vorbis effects to stereo samples and keeps them, ahead of time on a thread of its own when asked to.
+/// Decodes Ogg Vorbis effects at the device's rate and keeps them, ahead of time on a thread of its own when asked to.
 class SampleCache {
 public:
     static constexpr int sampleRate = 44100;
+    /// Of the device.
     static constexpr int channels = 2;
-    using Samples = std::vector<std::int16_t>;
+    /// Nearly every effect is mono, and is kept so: the mixer gives its one channel to both sides. Every effect is held
+    /// from the start to the end of the game, and as stereo they would take twice the memory.
+    struct Samples {
+        std::vector<std::int16_t> values; ///< interleaved
+        int channels = SampleCache::channels;
+
+        std::size_t frames() const { return values.size() / channels; }
+    };
 
     SampleCache();
 
