@@ -148,6 +148,62 @@ TEST_F(DrawingTest, AnOpaqueShapeOverTheWholeScreenHidesWhatCameBefore) {
     }
 }
 
+TEST(DrawList, DropsThePassingTilesThatOpaqueRectanglesDrawnAfterThemHideWholly) {
+    const auto texture = [](bool passing) {
+        auto made = std::make_unique<Texture>(Image{1, 1, {255, 255, 255, 255}});
+        made->passing = passing;
+        return made;
+    };
+    const auto add = [](DrawList& list, const Texture& texture, Rect box, bool opaque) {
+        const auto corner = [](float x, float y) { return Vertex{{x, y}, {}, {255, 255, 255, 255}}; };
+        const std::array<Vertex, 4> corners{corner(box.x, box.y), corner(box.maxX(), box.y),
+                                            corner(box.maxX(), box.maxY()), corner(box.x, box.maxY())};
+        list.add(texture, nullptr, corners, opaque);
+    };
+    const auto underTwo = texture(true);  // hidden by two rectangles that meet
+    const auto peeking = texture(true);   // a sliver shows
+    const auto offScreen = texture(true); // the part on screen is hidden
+    const auto underDiamond = texture(true);
+    const auto underGlass = texture(true);
+    const auto underHalves = texture(true); // two triangles on its corners that leave a wedge
+    const auto picture = texture(false);    // not a tile
+    const auto left = texture(false);
+    const auto right = texture(false);
+    const auto edge = texture(false);
+    const auto diamond = texture(false);
+    const auto glass = texture(false);
+    const auto halves = texture(false);
+    const auto front = texture(true);
+
+    DrawList list;
+    list.reset({1000, 500});
+    add(list, *underTwo, {100, 100, 200, 100}, true);
+    add(list, *peeking, {400, 100, 200, 100}, false);
+    add(list, *offScreen, {900, 300, 200, 100}, false);
+    add(list, *underDiamond, {100, 300, 100, 100}, false);
+    add(list, *underGlass, {300, 300, 100, 100}, false);
+    add(list, *underHalves, {650, 300, 100, 100}, false);
+    add(list, *picture, {100, 100, 50, 50}, false);
+    add(list, *left, {50, 50, 200, 200}, true);
+    add(list, *right, {250, 50, 349.5f, 200}, true);
+    add(list, *edge, {850, 250, 200, 200}, true);
+    const auto point = [](float x, float y) { return Vertex{{x, y}, {}, {255, 255, 255, 255}}; };
+    const std::array<Vertex, 4> tilted{point(150, 250), point(250, 350), point(150, 450), point(50, 350)};
+    list.add(*diamond, nullptr, tilted, true);
+    add(list, *glass, {290, 290, 120, 120}, false);
+    list.add(*halves, nullptr, std::array{point(650, 300), point(750, 300), point(750, 400)}, true);
+    list.add(*halves, nullptr, std::array{point(650, 300), point(750, 300), point(650, 400)}, true);
+    add(list, *front, {100, 100, 200, 100}, false);
+    list.dropHidden();
+
+    std::vector<const Texture*> kept;
+    for (const Batch& batch : list.getBatches())
+        kept.push_back(batch.texture);
+    EXPECT_THAT(kept, testing::ElementsAre(peeking.get(), underDiamond.get(), underGlass.get(), underHalves.get(),
+                                           picture.get(), left.get(), right.get(), edge.get(), diamond.get(),
+                                           glass.get(), halves.get(), front.get()));
+}
+
 TEST_F(DrawingTest, AnOpaquePartIsDrawnWithoutBlendingAndLooksTheSame) {
     director().setFrameSize({512, 288});
     // Clear at the rim, half clear within it and opaque in the middle, in colours that show where each pixel is read.

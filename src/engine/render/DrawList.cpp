@@ -2,8 +2,11 @@
 
 #include "engine/render/Shader.h"
 
+#include "engine/render/Texture.h"
+
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace torvane {
@@ -31,6 +34,91 @@ Rect boundsOf(std::span<const Vertex> corners) {
     for (const Vertex& corner : corners)
         bounds = bounds.unitedWith({corner.position, {}});
     return bounds;
+}
+
+/// By its sides, so that the sides of neighbours meet exactly.
+struct Box {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    bool overlaps(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+Box boxOf(std::span<const Vertex> vertices) {
+    Box box{vertices.front().position.x, vertices.front().position.y, vertices.front().position.x,
+            vertices.front().position.y};
+    for (const Vertex& vertex : vertices) {
+        box.left = std::min(box.left, vertex.position.x);
+        box.bottom = std::min(box.bottom, vertex.position.y);
+        box.right = std::max(box.right, vertex.position.x);
+        box.top = std::max(box.top, vertex.position.y);
+    }
+    return box;
+}
+
+/// The rectangle that a batch fills, where it is one upright opaque rectangle drawn as is: a close-up's tile, or a
+/// picture's opaque part. Such a batch is two triangles on the rectangle's corners, each leaving out one corner, and
+/// the two left out are opposite each other.
+std::optional<Box> opaqueRectangleOf(const Batch& batch) {
+    if (!batch.opaque || batch.shader || batch.layer != 0 || batch.vertices.size() != 6)
+        return std::nullopt;
+    const Box box = boxOf(batch.vertices);
+    if (!(box.left < box.right && box.bottom < box.top))
+        return std::nullopt;
+    std::array<int, 2> leftOut{};
+    for (std::size_t triangle = 0; triangle < 2; ++triangle) {
+        int corners = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Vec2 point = batch.vertices[triangle * 3 + i].position;
+            if ((point.x != box.left && point.x != box.right) || (point.y != box.bottom && point.y != box.top))
+                return std::nullopt;
+            corners |= 1 << ((point.x == box.right ? 1 : 0) + (point.y == box.top ? 2 : 0));
+        }
+        constexpr std::array<int, 4> threeCorners{0b1110, 0b1101, 0b1011, 0b0111};
+        const auto missing = std::ranges::find(threeCorners, corners);
+        if (missing == threeCorners.end())
+            return std::nullopt;
+        leftOut[triangle] = static_cast<int>(missing - threeCorners.begin());
+    }
+    if (leftOut[0] + leftOut[1] != 3) // corners 0 and 3, or 1 and 2
+        return std::nullopt;
+    return box;
+}
+
+/// Whether the rectangles hide all of the box. Past this many pieces left uncovered, it is taken as seen.
+bool coveredBy(const Box& box, std::span<const Box> rectangles) {
+    constexpr std::size_t mostPieces = 64;
+    std::vector<Box> uncovered{box};
+    std::vector<Box> next;
+    for (const Box& cover : rectangles) {
+        next.clear();
+        for (const Box& piece : uncovered) {
+            if (!piece.overlaps(cover)) {
+                next.push_back(piece);
+                continue;
+            }
+            if (piece.left < cover.left)
+                next.push_back({piece.left, piece.bottom, cover.left, piece.top});
+            if (cover.right < piece.right)
+                next.push_back({cover.right, piece.bottom, piece.right, piece.top});
+            const float left = std::max(piece.left, cover.left);
+            const float right = std::min(piece.right, cover.right);
+            if (piece.bottom < cover.bottom)
+                next.push_back({left, piece.bottom, right, cover.bottom});
+            if (cover.top < piece.top)
+                next.push_back({left, cover.top, right, piece.top});
+        }
+        std::swap(uncovered, next);
+        if (uncovered.empty())
+            return true;
+        if (uncovered.size() > mostPieces)
+            return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -132,6 +220,30 @@ void DrawList::add(const Texture& texture, const Shader* shader, std::span<const
 void DrawList::prefetch(const Texture& texture) {
     if (soon.empty() || soon.back() != &texture)
         soon.push_back(&texture);
+}
+
+void DrawList::dropHidden() {
+    // From the front back: what hides a batch is drawn after it.
+    std::vector<Box> rectangles;
+    std::vector<bool> hidden(used, false);
+    const Box onScreen{screen.x, screen.y, screen.maxX(), screen.maxY()};
+    for (std::size_t i = used; i-- > 0;) {
+        const Batch& batch = batches[i];
+        if (batch.layer == 0 && batch.texture && batch.texture->passing) {
+            Box box = boxOf(batch.vertices);
+            box = {std::max(box.left, onScreen.left), std::max(box.bottom, onScreen.bottom),
+                   std::min(box.right, onScreen.right), std::min(box.top, onScreen.top)};
+            hidden[i] = coveredBy(box, rectangles);
+        }
+        if (const auto rectangle = opaqueRectangleOf(batch); rectangle && !hidden[i])
+            rectangles.push_back(*rectangle);
+    }
+    // The dropped batches keep their memory for later frames.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < used; ++i)
+        if (!hidden[i])
+            std::swap(batches[kept++], batches[i]);
+    used = kept;
 }
 
 Batch& DrawList::batchFor(const Texture* texture, const Shader* shader, bool opaque, const Rect& bounds) {

@@ -60,6 +60,10 @@ public:
 
     /// Asks for the texture to be ready for a draw soon: what a node may turn to, or an off-screen shape.
     void prefetch(const Texture& texture);
+    /// Drops the screen's batches of passing textures that opaque rectangles drawn after them hide wholly, so that
+    /// they are neither read nor drawn: in a close-up of planes one before the other, the tiles of those behind. Called
+    /// once the picture is complete.
+    void dropHidden();
 
     Size getVisibleSize() const { return screen.size(); }
     float getPixelsPerUnit() const { return pixelsPerUnit; }

@@ -131,6 +131,7 @@ Vec2 Window::shareToWorld(Vec2 share) const {
 int Window::draw() {
     list.reset(visibleSize(), viewport().width / visibleSize().width);
     director().draw(list);
+    list.dropHidden();
     const Node* scene = director().getRunningScene();
     renderer->render(list, viewport(), std::exchange(shownScene, scene) != scene);
     return static_cast<int>(list.getBatches().size());
