@@ -14,6 +14,7 @@
 #include <chrono>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace torvane {
 namespace {
@@ -156,6 +157,8 @@ Renderer::~Renderer() {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteTextures(1, &target.texture);
     }
+    glDeleteFramebuffers(1, &settler.framebuffer);
+    glDeleteTextures(1, &settler.texture);
 }
 
 void Renderer::render(const DrawList& list, const Rect& viewport, bool newScene) {
@@ -163,6 +166,7 @@ void Renderer::render(const DrawList& list, const Rect& viewport, bool newScene)
     // Before any upload, so that what goes and what comes are not held together.
     if (newScene || std::ranges::any_of(uploads, [](const auto& entry) { return entry.second.passing; }))
         letGoOfAllBut(list, !newScene);
+    giveBackDeleted();
     uploadNewTextures(list);
     // Every layer first, so that the screen's picture is drawn in one go.
     glClearColor(0, 0, 0, 0);
@@ -281,15 +285,19 @@ void Renderer::uploadNewTextures(const DrawList& list) {
             fresh.push_back(batch.texture);
 
     // A close-up's tiles come by the hundred, and are read a few at a time, so that their pixels are not all held at
-    // once.
-    const auto tiles =
-        std::stable_partition(fresh.begin(), fresh.end(), [](const Texture* texture) { return !texture->passing; });
-    uploadTogether({fresh.begin(), tiles});
-    for (auto first = tiles; first != fresh.end();) {
-        const auto last = first + std::min<std::ptrdiff_t>(tilesReadAtOnce, fresh.end() - first);
+    // once. They go first, into the storage of those let go, and what is left of that goes before the pictures come.
+    const auto pictures =
+        std::stable_partition(fresh.begin(), fresh.end(), [](const Texture* texture) { return texture->passing; });
+    for (auto first = fresh.begin(); first != pictures;) {
+        const auto last = first + std::min<std::ptrdiff_t>(tilesReadAtOnce, pictures - first);
         uploadTogether({first, last});
         first = last;
     }
+    if (pictures != fresh.end()) {
+        deleteSpareTextures();
+        giveBackDeleted();
+    }
+    uploadTogether({pictures, fresh.end()});
 
     for (const Texture* texture : list.getPrefetched())
         if (!uploads.contains(texture->getId()))
@@ -403,16 +411,38 @@ void Renderer::letGoOfAllBut(const DrawList& list, bool onlyPassing) {
 void Renderer::deleteSpareTextures() {
     for (const auto& [sides, handle] : spareTextures)
         glDeleteTextures(1, &handle);
+    deletedSinceDrawn = deletedSinceDrawn || !spareTextures.empty();
     spareTextures.clear();
+}
+
+void Renderer::giveBackDeleted() {
+    if (!std::exchange(deletedSinceDrawn, false))
+        return;
+    // The driver frees a deleted texture's memory only once it has drawn again: at the end of the frame, when the
+    // pictures that come in its place would already be held beside it. Clearing a pixel of our own is drawing.
+    if (!settler.framebuffer) {
+        glGenFramebuffers(1, &settler.framebuffer);
+        glGenTextures(1, &settler.texture);
+        glBindTexture(GL_TEXTURE_2D, settler.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, settler.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, settler.texture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, settler.framebuffer);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Renderer::Uploads::iterator Renderer::letGo(Uploads::iterator upload) {
     // The driver gives a deleted texture's memory back only once another frame has been drawn, so in a quick zoom the
     // tiles that go and those that come would be held together. A tile's storage is written again instead.
-    if (upload->second.passing)
+    if (upload->second.passing) {
         spareTextures.emplace(std::pair{upload->second.width, upload->second.height}, upload->second.handle);
-    else
+    } else {
         glDeleteTextures(1, &upload->second.handle);
+        deletedSinceDrawn = true;
+    }
     uploadedBytes -= upload->second.bytes;
     return uploads.erase(upload);
 }

@@ -76,11 +76,16 @@ private:
     /// A passing texture's storage is kept for the next tile of its size, until the end of the frame.
     Uploads::iterator letGo(Uploads::iterator upload);
     void deleteSpareTextures();
+    /// Has the driver free at once what was deleted since the last picture.
+    void giveBackDeleted();
 
     std::map<std::string, Program> programs;
     Uploads uploads;
     std::map<std::uint64_t, Reading> readings;
     std::vector<Target> targets; // layer n draws into n - 1
+    /// A pixel that `giveBackDeleted` clears.
+    Target settler;
+    bool deletedSinceDrawn = false;
     /// Let go of, and not yet written again, by their sides.
     std::multimap<std::pair<int, int>, unsigned> spareTextures;
     std::size_t uploadedBytes = 0;
