@@ -474,6 +474,22 @@ TEST_F(CloseUpTest, TheLevelFollowsTheZoom) {
     EXPECT_THAT(drawn().first, ElementsAre("spot"));
 }
 
+TEST_F(CloseUpTest, TheListNamesThePictureThatACloseUpStandsInFor) {
+    spot->setPosition(visibleSize().center());
+    const auto stoodInFor = [] {
+        DrawList list;
+        list.reset(visibleSize());
+        director().draw(list);
+        std::vector<std::string> files;
+        for (const Texture* texture : list.getStoodInFor())
+            files.push_back(std::filesystem::path(texture->getPath()).filename().string());
+        return files;
+    };
+    EXPECT_THAT(stoodInFor(), testing::IsEmpty());
+    spot->setScale(3);
+    EXPECT_THAT(stoodInFor(), testing::ElementsAre("spot.png"));
+}
+
 TEST_F(CloseUpTest, OnlyTheTilesOnScreenAreDrawnOrAskedFor) {
     // 800 units wide: the left half ends 50 short of the screen, and the lower half 200 below it.
     spot->setScale(8);

@@ -137,6 +137,7 @@ void Canvas::drawPicture(const SpriteFrame& picture, const Rect& box, std::span<
     const Vec2 stretch{box.width / picture.size.width, box.height / picture.size.height};
     if (const CloseUp::Level* level = closeUps ? closerLevel(picture, box, stretch) : nullptr) {
         drawCloseUp(*level, box, stretch, window);
+        list->drawnInstead(*picture.texture);
         return;
     }
     const Rect shown = placedIn(box, stretch, picture.trimmed);

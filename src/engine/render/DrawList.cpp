@@ -147,6 +147,7 @@ void DrawList::reset(Size visible, float shownPixelsPerUnit) {
     used = 0;
     layers.clear();
     soon.clear();
+    stoodInFor.clear();
     openLayer = 0;
     depth = 0;
 }
@@ -220,6 +221,11 @@ void DrawList::add(const Texture& texture, const Shader* shader, std::span<const
 void DrawList::prefetch(const Texture& texture) {
     if (soon.empty() || soon.back() != &texture)
         soon.push_back(&texture);
+}
+
+void DrawList::drawnInstead(const Texture& texture) {
+    if (stoodInFor.empty() || stoodInFor.back() != &texture)
+        stoodInFor.push_back(&texture);
 }
 
 void DrawList::dropHidden() {

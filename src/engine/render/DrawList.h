@@ -60,6 +60,9 @@ public:
 
     /// Asks for the texture to be ready for a draw soon: what a node may turn to, or an off-screen shape.
     void prefetch(const Texture& texture);
+    /// Notes that close-ups are drawn in place of a picture of this texture. Once nothing draws from it, it is the
+    /// first to go when memory is short: it is needed again only when the zoom turns back.
+    void drawnInstead(const Texture& texture);
     /// Drops the screen's batches of passing textures that opaque rectangles drawn after them hide wholly, so that
     /// they are neither read nor drawn: in a close-up of planes one before the other, the tiles of those behind. Called
     /// once the picture is complete.
@@ -72,6 +75,8 @@ public:
     std::span<const DrawLayer> getLayers() const { return layers; }
     /// What was asked for soon; it may repeat.
     std::span<const Texture* const> getPrefetched() const { return soon; }
+    /// What close-ups stood in for; it may repeat.
+    std::span<const Texture* const> getStoodInFor() const { return stoodInFor; }
 
     /// A picture has at most this many layers; past them, what would have gone into one is drawn on the screen.
     static constexpr std::size_t mostLayers = 6;
@@ -84,6 +89,7 @@ private:
     float pixelsPerUnit = 1;
     std::vector<DrawLayer> layers;
     std::vector<const Texture*> soon;
+    std::vector<const Texture*> stoodInFor;
     std::size_t openLayer = 0;
     int depth = 0;
     std::optional<Rect> layerBounds; // of what the open layer holds

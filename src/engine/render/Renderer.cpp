@@ -22,6 +22,8 @@ namespace {
 /// Above this, the textures unseen for longest are dropped; they come back from their files when needed.
 constexpr std::size_t textureBudget = std::size_t{64} << 20;
 constexpr std::uint64_t framesBeforeIdle = 120;
+/// For a texture that close-ups are drawn in place of: a zoom that has passed the detail where they take over goes on.
+constexpr std::uint64_t framesBeforeIdleUnderCloseUps = 15;
 /// A close-up's tiles are read this many at a time.
 constexpr std::ptrdiff_t tilesReadAtOnce = 8;
 /// The decoded pixels that a frame's new pictures may hold at once while they are read side by side. A large picture's
@@ -184,6 +186,9 @@ void Renderer::render(const DrawList& list, const Rect& viewport, bool newScene)
     glViewport(whole(viewport.x), whole(viewport.y), whole(viewport.width), whole(viewport.height));
     glClear(GL_COLOR_BUFFER_BIT);
     drawLayer(list, 0);
+    for (const Texture* texture : list.getStoodInFor())
+        if (const auto upload = uploads.find(texture->getId()); upload != uploads.end())
+            upload->second.lastStoodInFor = frame;
     evictIdleTextures();
     deleteSpareTextures();
 }
@@ -448,12 +453,25 @@ Renderer::Uploads::iterator Renderer::letGo(Uploads::iterator upload) {
 }
 
 void Renderer::evictIdleTextures() {
+    // Those that close-ups stand in for go first, then the others, each time the one unseen for longest.
+    const auto idle = [this](const Upload& upload) {
+        const bool underCloseUps = upload.lastStoodInFor == frame && upload.lastUsed != frame;
+        return frame - upload.lastUsed >= (underCloseUps ? framesBeforeIdleUnderCloseUps : framesBeforeIdle);
+    };
     while (uploadedBytes > textureBudget) {
-        const auto oldest =
-            std::ranges::min_element(uploads, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        if (frame - oldest->second.lastUsed < framesBeforeIdle)
+        auto chosen = uploads.end();
+        for (auto entry = uploads.begin(); entry != uploads.end(); ++entry) {
+            if (!idle(entry->second))
+                continue;
+            const auto rank = [this](const Upload& upload) {
+                return std::pair{upload.lastStoodInFor != frame, upload.lastUsed};
+            };
+            if (chosen == uploads.end() || rank(entry->second) < rank(chosen->second))
+                chosen = entry;
+        }
+        if (chosen == uploads.end())
             return;
-        letGo(oldest);
+        letGo(chosen);
     }
 }
 

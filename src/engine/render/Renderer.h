@@ -55,6 +55,7 @@ private:
         int height = 0;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
+        std::uint64_t lastStoodInFor = 0; ///< by a close-up
         bool passing = false;
     };
 
