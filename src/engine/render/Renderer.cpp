@@ -30,6 +30,9 @@ constexpr std::ptrdiff_t tilesReadAtOnce = 8;
 /// pixels are held a moment twice while it is decoded, and the driver's copy comes on top: a new scene's pictures, all
 /// read at once, would otherwise hold several times what they take once uploaded.
 constexpr std::size_t bytesReadAtOnce = std::size_t{32} << 20;
+/// Pictures of this many bytes read in one frame, as at a scene's start, first have the memory let go of before handed
+/// back to the system.
+constexpr std::size_t bytesWorthSettling = std::size_t{16} << 20;
 /// Blocks of memory at least this large are mapped on their own: a close-up's tile is larger.
 constexpr int largestKeptBlock = 128 << 10;
 
@@ -168,7 +171,6 @@ void Renderer::render(const DrawList& list, const Rect& viewport, bool newScene)
     // Before any upload, so that what goes and what comes are not held together.
     if (newScene || std::ranges::any_of(uploads, [](const auto& entry) { return entry.second.passing; }))
         letGoOfAllBut(list, !newScene);
-    giveBackDeleted();
     uploadNewTextures(list);
     // Every layer first, so that the screen's picture is drawn in one go.
     glClearColor(0, 0, 0, 0);
@@ -300,7 +302,10 @@ void Renderer::uploadNewTextures(const DrawList& list) {
     }
     if (pictures != fresh.end()) {
         deleteSpareTextures();
-        giveBackDeleted();
+        std::size_t coming = 0;
+        for (auto texture = pictures; texture != fresh.end(); ++texture)
+            coming += static_cast<std::size_t>((*texture)->getWidth()) * (*texture)->getHeight() * 4;
+        giveBackDeleted(coming >= bytesWorthSettling);
     }
     uploadTogether({pictures, fresh.end()});
 
@@ -420,8 +425,8 @@ void Renderer::deleteSpareTextures() {
     spareTextures.clear();
 }
 
-void Renderer::giveBackDeleted() {
-    if (!std::exchange(deletedSinceDrawn, false))
+void Renderer::giveBackDeleted(bool beforeMany) {
+    if (!std::exchange(deletedSinceDrawn, false) && !beforeMany)
         return;
     // The driver frees a deleted texture's memory only once it has drawn again: at the end of the frame, when the
     // pictures that come in its place would already be held beside it. Clearing a pixel of our own is drawing.
@@ -435,8 +440,17 @@ void Renderer::giveBackDeleted() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, settler.framebuffer);
     glClear(GL_COLOR_BUFFER_BIT);
-    glFlush();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!beforeMany) {
+        glFlush();
+        return;
+    }
+    // The last frames' draws are kept in blocks that the allocator holds on to once they are freed, as much again as a
+    // large picture.
+    glFinish();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 Renderer::Uploads::iterator Renderer::letGo(Uploads::iterator upload) {

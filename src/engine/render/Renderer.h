@@ -77,8 +77,9 @@ private:
     /// A passing texture's storage is kept for the next tile of its size, until the end of the frame.
     Uploads::iterator letGo(Uploads::iterator upload);
     void deleteSpareTextures();
-    /// Has the driver free at once what was deleted since the last picture.
-    void giveBackDeleted();
+    /// Has the driver free what was deleted since the last picture at once, not at the end of this one; `beforeMany`
+    /// pictures are read, waits until it has.
+    void giveBackDeleted(bool beforeMany = false);
 
     std::map<std::string, Program> programs;
     Uploads uploads;
