@@ -168,10 +168,6 @@ Renderer::~Renderer() {
 
 void Renderer::render(const DrawList& list, const Rect& viewport, bool newScene) {
     ++frame;
-    // One frame in flight: the driver would otherwise take the next frame's draws while it still draws the last,
-    // holding the draws and textures of both, and its threads and this one would take turns on the same cores. The
-    // game's tick and this frame's list have been made meanwhile.
-    glFinish();
     // Before any upload, so that what goes and what comes are not held together.
     if (newScene || std::ranges::any_of(uploads, [](const auto& entry) { return entry.second.passing; }))
         letGoOfAllBut(list, !newScene);
