@@ -131,6 +131,11 @@ void drawTriangles(const std::vector<Vertex>& vertices) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
+/// What its pixels take, decoded or uploaded.
+std::size_t bytesOf(const Texture* texture) {
+    return static_cast<std::size_t>(texture->getWidth()) * texture->getHeight() * 4;
+}
+
 GLint whole(float pixels) {
     return static_cast<GLint>(std::lround(pixels));
 }
@@ -223,8 +228,12 @@ const Renderer::Target& Renderer::targetFor(std::size_t layer, int width, int he
     if (targets.size() < layer)
         targets.resize(layer);
     Target& target = targets[layer - 1];
-    if (target.width == width && target.height == height)
-        return target;
+    if (target.width != width || target.height != height)
+        allocate(target, width, height);
+    return target;
+}
+
+void Renderer::allocate(Target& target, int width, int height) {
     if (!target.framebuffer) {
         glGenFramebuffers(1, &target.framebuffer);
         glGenTextures(1, &target.texture);
@@ -241,7 +250,6 @@ const Renderer::Target& Renderer::targetFor(std::size_t layer, int width, int he
         throw std::runtime_error("the graphics driver cannot draw into a texture");
     target.width = width;
     target.height = height;
-    return target;
 }
 
 void Renderer::finish() {
@@ -304,7 +312,7 @@ void Renderer::uploadNewTextures(const DrawList& list) {
         deleteSpareTextures();
         std::size_t coming = 0;
         for (auto texture = pictures; texture != fresh.end(); ++texture)
-            coming += static_cast<std::size_t>((*texture)->getWidth()) * (*texture)->getHeight() * 4;
+            coming += bytesOf(*texture);
         giveBackDeleted(coming >= bytesWorthSettling);
     }
     uploadTogether({pictures, fresh.end()});
@@ -326,9 +334,6 @@ void Renderer::uploadTogether(std::span<const Texture* const> textures) {
     // Decoding is most of a level's first frame, and the pictures are independent of each other. Most were read ahead
     // while they were still off screen. The others are read side by side, as many at once as `bytesReadAtOnce` holds
     // (and always one), and each is uploaded as soon as it is read, so that its pixels go at once.
-    const auto bytesOf = [](const Texture* texture) {
-        return static_cast<std::size_t>(texture->getWidth()) * texture->getHeight() * 4;
-    };
     const auto read = [this](const Texture* texture) { return readings.find(texture->getId()); };
     std::vector<const Texture*> unread(textures.begin(), textures.end());
     std::vector<const Texture*> underWay;
@@ -430,14 +435,8 @@ void Renderer::giveBackDeleted(bool beforeMany) {
         return;
     // The driver frees a deleted texture's memory only once it has drawn again: at the end of the frame, when the
     // pictures that come in its place would already be held beside it. Clearing a pixel of our own is drawing.
-    if (!settler.framebuffer) {
-        glGenFramebuffers(1, &settler.framebuffer);
-        glGenTextures(1, &settler.texture);
-        glBindTexture(GL_TEXTURE_2D, settler.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glBindFramebuffer(GL_FRAMEBUFFER, settler.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, settler.texture, 0);
-    }
+    if (!settler.framebuffer)
+        allocate(settler, 1, 1);
     glBindFramebuffer(GL_FRAMEBUFFER, settler.framebuffer);
     glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -469,17 +468,17 @@ Renderer::Uploads::iterator Renderer::letGo(Uploads::iterator upload) {
 void Renderer::evictIdleTextures() {
     // Those that close-ups stand in for go first, then the others, each time the one unseen for longest.
     const auto idle = [this](const Upload& upload) {
-        const bool underCloseUps = upload.lastStoodInFor == frame && upload.lastUsed != frame;
+        const bool underCloseUps = upload.lastStoodInFor == frame;
         return frame - upload.lastUsed >= (underCloseUps ? framesBeforeIdleUnderCloseUps : framesBeforeIdle);
+    };
+    const auto rank = [this](const Upload& upload) {
+        return std::pair{upload.lastStoodInFor != frame, upload.lastUsed};
     };
     while (uploadedBytes > textureBudget) {
         auto chosen = uploads.end();
         for (auto entry = uploads.begin(); entry != uploads.end(); ++entry) {
             if (!idle(entry->second))
                 continue;
-            const auto rank = [this](const Upload& upload) {
-                return std::pair{upload.lastStoodInFor != frame, upload.lastUsed};
-            };
             if (chosen == uploads.end() || rank(entry->second) < rank(chosen->second))
                 chosen = entry;
         }

@@ -63,6 +63,8 @@ private:
     void useShader(const Shader* shader, Size visible);
     /// Made or resized as needed.
     const Target& targetFor(std::size_t layer, int width, int height);
+    /// Gives the target a texture of this size to draw into, made the first time.
+    static void allocate(Target& target, int width, int height);
     /// Uploads the list's textures that are not on the GPU yet, and reads ahead those it asks for soon.
     void uploadNewTextures(const DrawList& list);
     void readAhead(const Texture& texture);
@@ -77,9 +79,9 @@ private:
     /// A passing texture's storage is kept for the next tile of its size, until the end of the frame.
     Uploads::iterator letGo(Uploads::iterator upload);
     void deleteSpareTextures();
-    /// Has the driver free what was deleted since the last picture at once, not at the end of this one; `beforeMany`
-    /// pictures are read, waits until it has.
-    void giveBackDeleted(bool beforeMany = false);
+    /// Has the driver free what was deleted since the last picture at once, not at the end of this one. Before many
+    /// pictures are read, it also waits until the driver has, and hands the allocator's free memory back to the system.
+    void giveBackDeleted(bool beforeMany);
 
     std::map<std::string, Program> programs;
     Uploads uploads;
