@@ -1,7 +1,9 @@
 #include "engine/AssetFolder.h"
 #include "engine/files/Files.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Window.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ProgressTimer.h"
 #include "support/EngineFixture.h"
@@ -12,6 +14,10 @@
 
 #include <filesystem>
 #include <fstream>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace torvane {
 namespace {
@@ -560,6 +566,42 @@ TEST_F(DrawingTest, AMissingPictureIsEmptyAndCounted) {
     EXPECT_EQ(Sprite::create("")->getContentSize(), Size{});
     EXPECT_THAT(files::missingAssets(), testing::ElementsAre("no_such_picture.png"));
 }
+
+#ifdef __GLIBC__
+TEST_F(DrawingTest, APictureLetGoOfIsGivenBackAtTheEndOfTheFrame) {
+    // The driver takes a texture's storage from the allocator, which maps a block that large on its own.
+    const auto mapped = [] { return mallinfo2().hblkhd; };
+    const Size visible{256, 144};
+    const Rect viewport{{}, visible};
+    const Window window(visible, Window::Mode::offscreen);
+    Renderer renderer;
+    const Texture large{Image{2048, 2048, std::vector<std::uint8_t>(std::size_t{2048} * 2048 * 4, 255)}};
+    const Texture small{Image{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)}};
+    const auto frameOf = [&](bool withLarge) {
+        DrawList list;
+        list.reset(visible);
+        constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+        const std::array<Vertex, 3> corners{Vertex{{0, 0}, {0, 0}, white}, Vertex{{256, 0}, {1, 0}, white},
+                                            Vertex{{256, 144}, {1, 1}, white}};
+        if (withLarge) {
+            list.beginLayer(0.5f);
+            list.add(large, nullptr, corners);
+            list.endLayer();
+        }
+        list.add(small, nullptr, corners);
+        return list;
+    };
+
+    // Drawn into a layer; then a new scene lets go of it, and draws no layer.
+    renderer.render(frameOf(true), viewport, true);
+    renderer.finish();
+    const std::size_t held = mapped();
+    for (int frame = 0; frame < 3; ++frame)
+        renderer.render(frameOf(false), viewport, frame == 0);
+    renderer.finish();
+    EXPECT_LT(mapped() + (std::size_t{12} << 20), held);
+}
+#endif
 
 } // namespace
 } // namespace torvane

@@ -198,6 +198,8 @@ void Renderer::render(const DrawList& list, const Rect& viewport, bool newScene)
             upload->second.lastStoodInFor = frame;
     evictIdleTextures();
     deleteSpareTextures();
+    // Otherwise what went would be held beside what comes until the next picture is read, or the next scene.
+    giveBackDeleted(false);
 }
 
 void Renderer::drawLayer(const DrawList& list, std::size_t layer) {
@@ -433,8 +435,9 @@ void Renderer::deleteSpareTextures() {
 void Renderer::giveBackDeleted(bool beforeMany) {
     if (!std::exchange(deletedSinceDrawn, false) && !beforeMany)
         return;
-    // The driver frees a deleted texture's memory only once it has drawn again: at the end of the frame, when the
-    // pictures that come in its place would already be held beside it. Clearing a pixel of our own is drawing.
+    // The driver frees a deleted texture's memory only once it has drawn into a texture of ours again. Frames drawn to
+    // the window alone do not count, however many follow: a picture drawn into a layer, or a page of the story's
+    // background, was held until the next scene. Clearing a pixel of our own, and flushing, is enough.
     if (!settler.framebuffer)
         allocate(settler, 1, 1);
     glBindFramebuffer(GL_FRAMEBUFFER, settler.framebuffer);

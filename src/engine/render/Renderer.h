@@ -79,8 +79,8 @@ private:
     /// A passing texture's storage is kept for the next tile of its size, until the end of the frame.
     Uploads::iterator letGo(Uploads::iterator upload);
     void deleteSpareTextures();
-    /// Has the driver free what was deleted since the last picture at once, not at the end of this one. Before many
-    /// pictures are read, it also waits until the driver has, and hands the allocator's free memory back to the system.
+    /// Has the driver free what was deleted since it was last called, at once. Before many pictures are read, it also
+    /// waits until the driver has, and hands the allocator's free memory back to the system.
     void giveBackDeleted(bool beforeMany);
 
     std::map<std::string, Program> programs;
