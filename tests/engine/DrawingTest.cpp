@@ -569,6 +569,9 @@ TEST_F(DrawingTest, AMissingPictureIsEmptyAndCounted) {
 
 #ifdef __GLIBC__
 TEST_F(DrawingTest, APictureLetGoOfIsGivenBackAtTheEndOfTheFrame) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator does not map large blocks on their own";
+#endif
     // The driver takes a texture's storage from the allocator, which maps a block that large on its own.
     const auto mapped = [] { return mallinfo2().hblkhd; };
     const Size visible{256, 144};
