@@ -437,7 +437,8 @@ void Renderer::giveBackDeleted(bool beforeMany) {
         return;
     // The driver frees a deleted texture's memory only once it has drawn into a texture of ours again. Frames drawn to
     // the window alone do not count, however many follow: a picture drawn into a layer, or a page of the story's
-    // background, was held until the next scene. Clearing a pixel of our own, and flushing, is enough.
+    // background, was held until the next scene. Clearing a pixel of our own, and flushing, frees all but the picture
+    // drawn last, which goes once another is drawn into a layer.
     if (!settler.framebuffer)
         allocate(settler, 1, 1);
     glBindFramebuffer(GL_FRAMEBUFFER, settler.framebuffer);
