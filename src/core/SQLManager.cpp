@@ -11,8 +11,11 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -21,11 +24,15 @@ namespace torvane {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 const std::string versionKey = "version";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 using salvage::Found;
+
+/// How often an open or a read is tried before the file counts as one that cannot be read.
+constexpr int tries = 3;
 
 /// "1 row", "2 rows".
 std::string rowCount(std::size_t count) {
@@ -56,6 +63,14 @@ std::pair<int, std::optional<std::string>> runStatement(sqlite3* database, const
         return {result == SQLITE_DONE ? SQLITE_OK : result, {}};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
     return {SQLITE_OK, text ? std::string(text, sqlite3_column_bytes(prepared, 0)) : std::string()};
+}
+
+/// Makes a rename in the folder of `path` last through a power cut.
+void syncFolderOf(const std::string& path) {
+    if (const int folder = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY); folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
 }
 
 /// Writes a whole new save at `path` holding these rows, or, when there are none, a first start's. The number of rows
@@ -100,6 +115,9 @@ SQLManager::SQLManager(bool disabled, Patience patience) : isDisabled(disabled),
     // What a frame saves is held until the frame's end and written then in one transaction: whatever one touch, one
     // timer or one reward changes lands together.
     frameStart = subscribe(events::frameStarted, [this] {
+        // The start is over: from now on a lock is waited for no longer than a frame.
+        if (std::exchange(isStarting, false))
+            lockWait = this->patience.frameWait;
         // A frame that never reached its end was cut short by a failure: its action is not kept in part.
         if (std::exchange(isInFrame, true))
             closeScope(false, Urgency::paced);
@@ -110,15 +128,21 @@ SQLManager::SQLManager(bool disabled, Patience patience) : isDisabled(disabled),
             closeScope(true, Urgency::paced);
     });
 
+    startedAt = Clock::now();
     const Transaction opening(*this);
     if (!connect())
         return;
-    if (const auto damage = findDamage())
+    std::optional<std::string> damage = findDamage();
+    if (damage)
+        damage = findDamageAgain();
+    if (damage)
         setAside(*damage);
     else if (isDatabasePopulated())
         isNewDatabase = false;
     else if (!hasSetAside) // a read that found damage has started the new save already
         createDatabaseContents();
+    if (!isNewDatabase)
+        takeInUnsaved();
 }
 
 SQLManager::~SQLManager() {
@@ -126,22 +150,67 @@ SQLManager::~SQLManager() {
         return;
     if (isInFrame)
         closeScope(false, Urgency::paced);
+    isStarting = false;
     writeWaiting(Urgency::atOnce);
-    if (isFailing && !waiting.empty())
-        logError("{} of the rows saved could not be written to {} ({}) and are lost", waiting.size(), databasePath,
-                 failure);
+    if (isFailing && !waiting.empty()) {
+        if (keepUnsaved())
+            logError("{} of the rows saved could not be written to {} ({}); they are kept in {} and written at the "
+                     "next start",
+                     waiting.size(), databasePath, failure, unsavedPath());
+        else
+            logError("{} of the rows saved could not be written to {} ({}) and are lost", waiting.size(), databasePath,
+                     failure);
+    }
     disconnect();
 }
 
 bool SQLManager::connect() {
     databasePath = files::writablePath() + databaseFileName;
-    if (const int result = sqlite3_open(databasePath.c_str(), &database); result != SQLITE_OK) {
-        reportFailure("We cannot connect to database", result);
+    // SQLite reads the file's first page as it opens it: a read that the disk fails once is tried again.
+    int result = SQLITE_OK;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        if ((result = sqlite3_open(databasePath.c_str(), &database)) == SQLITE_OK) {
+            configure();
+            return true;
+        }
         disconnect();
+    }
+    reportFailure("We cannot connect to database", result);
+    return false;
+}
+
+bool SQLManager::reopen() {
+    // Only a save that is there: a new empty one would stand in for the player's.
+    sqlite3* fresh = nullptr;
+    if (sqlite3_open_v2(databasePath.c_str(), &fresh, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(fresh);
         return false;
     }
+    disconnect();
+    database = fresh;
+    configure();
+    return true;
+}
+
+void SQLManager::configure() {
     sqlite3_extended_result_codes(database, 1);
-    sqlite3_busy_timeout(database, static_cast<int>(patience.lockWait.count()));
+    sqlite3_busy_handler(
+        database,
+        [](void* manager, int count) { return static_cast<SQLManager*>(manager)->waitForLock(count) ? 1 : 0; }, this);
+}
+
+bool SQLManager::waitForLock(int count) {
+    const Clock::time_point now = Clock::now();
+    if (count == 0)
+        lockedSince = now;
+    // The start waits as long as it takes, up to its limit, for the rows that the game is about to play on.
+    const Clock::time_point until = isStarting ? startedAt + patience.startWait : lockedSince + lockWait;
+    if (now >= until)
+        return false;
+    if (isStarting && !std::exchange(hasSaidItWaits, true))
+        logWarning("The save {} is held by another program: the game waits for it, for up to {:g} s", databasePath,
+                   std::chrono::duration<double>(patience.startWait).count());
+    std::this_thread::sleep_for(std::min<Clock::duration>(until - now, count < 20 ? 1ms : 10ms));
     return true;
 }
 
@@ -174,6 +243,12 @@ std::optional<std::string> SQLManager::findDamage() {
     return std::nullopt;
 }
 
+std::optional<std::string> SQLManager::findDamageAgain() {
+    // SQLite takes a read that the disk failed for damage, too: only a new connection that finds it again makes it so.
+    reopen();
+    return findDamage();
+}
+
 bool SQLManager::setAside(const std::string& damage) {
     disconnect();
     const auto giveUp = [&](std::string_view why) {
@@ -188,9 +263,36 @@ bool SQLManager::setAside(const std::string& damage) {
     if ((fs::status(databasePath, unseen).permissions() & writable) == fs::perms::none)
         return giveUp("it is read-only");
     // Once in a run is enough: a new save that is damaged at once is a disk that fails, and is not chased.
-    if (std::exchange(hasSetAside, true))
+    if (hasSetAside)
         return giveUp("a save started in its place is damaged too");
 
+    // What the table still holds comes back, under whatever the game saved since; so do the rows it has read, where
+    // the scan cannot reach them.
+    Found remains = salvage::readRemains(databasePath);
+    for (const auto& [key, text] : rowsRead)
+        remains.emplace_back(key, text);
+    std::erase_if(remains, [this](const auto& row) {
+        const auto saved = waiting.find(row.first);
+        return saved != waiting.end() && saved->second.replaces;
+    });
+    // Without rows the new save starts as a first one; with them, a lost version counts as the present one.
+    isNewDatabase = isNewDatabase && remains.empty();
+    salvaged = Salvaged{damage, std::move(remains)};
+    return putNewSaveInPlace();
+}
+
+bool SQLManager::putNewSaveInPlace() {
+    const std::string& damage = salvaged->damage;
+    const auto notYet = [&](std::string_view why) {
+        // The game plays on what could be read, and the new save is tried again with what is saved.
+        failure = fmt::format("damaged ({}), and a new save cannot be put in its place ({})", damage, why);
+        if (!std::exchange(isFailing, true))
+            logError("The save {} is {}; what is saved waits, and is written once a new save can be", databasePath,
+                     failure);
+        return false;
+    };
+
+    std::error_code unseen;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -200,13 +302,6 @@ bool SQLManager::setAside(const std::string& damage) {
     for (int copy = 2; fs::exists(aside, unseen) || fs::exists(aside + "-journal", unseen); ++copy)
         aside = databasePath + ".damaged-" + stamp.data() + "-" + std::to_string(copy);
 
-    // What the table still holds comes back, under whatever the game saved since; so do the rows it has read, where
-    // the scan cannot reach them.
-    Found remains = salvage::readRemains(databasePath);
-    for (const auto& [key, text] : rowsRead)
-        remains.emplace_back(key, text);
-    std::erase_if(remains, [this](const auto& row) { return waiting.contains(row.first); });
-
     // The new save is written whole under a name of its own before it takes the save's place, so that at every moment
     // the save is the damaged file or the new one, never less: a full disk or a crash now costs nothing.
     const std::string fresh = databasePath + ".new";
@@ -215,10 +310,10 @@ bool SQLManager::setAside(const std::string& damage) {
             fs::remove(fresh + companion, unseen);
     };
     removeFresh();
-    const std::optional<std::size_t> written = writeNewSave(fresh, remains, databaseVersion);
+    const std::optional<std::size_t> written = writeNewSave(fresh, salvaged->rows, databaseVersion);
     if (!written) {
         removeFresh();
-        return giveUp("the new save cannot be written");
+        return notYet("it cannot be written");
     }
     const std::size_t carried = *written;
     // The damaged file stays as it lies under its new name; a journal left beside the new save would be played into
@@ -234,8 +329,9 @@ bool SQLManager::setAside(const std::string& damage) {
         fs::rename(fresh, databasePath, error);
     if (error) {
         removeFresh();
-        return giveUp(error.message());
+        return notYet(error.message());
     }
+    syncFolderOf(databasePath);
 
     if (carried == 0)
         logError(
@@ -245,12 +341,10 @@ bool SQLManager::setAside(const std::string& damage) {
         logError("The save {} is damaged ({}): it is kept as {}, and a new save is started with the {} of it that "
                  "can still be read",
                  databasePath, damage, aside, rowCount(carried));
-    if (!connect())
-        return false;
-    // Without rows the new save starts as a first one; with them, a lost version counts as the present one.
-    isNewDatabase = isNewDatabase && carried == 0;
+    hasSetAside = true;
+    salvaged.reset();
     needsTable = false;
-    return true;
+    return connect();
 }
 
 bool SQLManager::isDatabasePopulated() {
@@ -268,8 +362,80 @@ bool SQLManager::createDatabaseContents() {
     return true;
 }
 
+bool SQLManager::keepUnsaved() {
+    // Written whole under a name of its own, then put in place: the next start finds all of it or none.
+    const std::string path = unsavedPath();
+    const std::string fresh = path + ".new";
+    std::error_code unseen;
+    fs::remove(fresh, unseen);
+    sqlite3* opened = nullptr;
+    sqlite3_open(fresh.c_str(), &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
+    const auto run = [&file](const char* statement, std::initializer_list<std::string_view> parameters = {}) {
+        return runStatement(file.get(), statement, parameters).first == SQLITE_OK;
+    };
+    std::vector<const Rows::value_type*> rows;
+    for (const auto& row : waiting)
+        rows.push_back(&row);
+    std::ranges::sort(rows, {}, [](const Rows::value_type* row) { return row->second.order; });
+    bool isWritten = file && run("BEGIN IMMEDIATE;") &&
+                     run("CREATE TABLE Unsaved (_id TEXT PRIMARY KEY, _value TEXT, _replaces INTEGER);");
+    for (auto row = rows.begin(); isWritten && row != rows.end(); ++row)
+        isWritten = run("INSERT INTO Unsaved (_id, _value, _replaces) VALUES (?1, ?2, ?3);",
+                        {(*row)->first, (*row)->second.text, (*row)->second.replaces ? "1" : "0"});
+    isWritten = isWritten && run("COMMIT;");
+    std::error_code error;
+    if (isWritten)
+        fs::rename(fresh, path, error);
+    if (!isWritten || error) {
+        fs::remove(fresh, unseen);
+        fs::remove(fresh + "-journal", unseen);
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
+}
+
+void SQLManager::takeInUnsaved() {
+    const std::string path = unsavedPath();
+    std::error_code unseen;
+    if (!fs::exists(path, unseen))
+        return;
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
+    sqlite3_stmt* prepared = nullptr;
+    if (file)
+        sqlite3_prepare_v2(file.get(), "SELECT _id, _value, _replaces FROM Unsaved ORDER BY rowid;", -1, &prepared,
+                           nullptr);
+    const Statement finalizer(prepared, sqlite3_finalize);
+    Found rows;
+    std::vector<bool> replaces;
+    int result = prepared ? SQLITE_ROW : SQLITE_ERROR;
+    while (prepared && (result = sqlite3_step(prepared)) == SQLITE_ROW) {
+        const auto text = [&](int column) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(prepared, column));
+            return bytes ? std::string(bytes, sqlite3_column_bytes(prepared, column)) : std::string();
+        };
+        rows.emplace_back(text(0), text(1));
+        replaces.push_back(sqlite3_column_int(prepared, 2) != 0);
+    }
+    if (result != SQLITE_DONE) {
+        // Kept for a later start, which may read it.
+        logError("The rows that the last end could not write to the save are kept in {}, which cannot be read now "
+                 "({}); it is left as it is",
+                 path, file ? sqlite3_errmsg(file.get()) : "out of memory");
+        return;
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        keep(rows[row].first, std::move(rows[row].second), replaces[row]);
+    hasTakenInUnsaved = true;
+    logInfo("The {} that the last end could not write to the save {} are written now, from {}", rowCount(rows.size()),
+            databasePath, path);
+}
+
 std::string SQLManager::getStringValue(const std::string& key) {
-    return readRow(key).value_or("");
+    return readRow(key).text.value_or("");
 }
 
 void SQLManager::checkVersion() {
@@ -322,20 +488,22 @@ void SQLManager::keep(const std::string& key, std::string text, bool replaces) {
 }
 
 void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
-    if ((waiting.empty() && !needsTable) || !database || cannotWrite)
+    if ((!database && !salvaged) || (waiting.empty() && !needsTable && !salvaged))
         return;
     const Clock::time_point now = Clock::now();
     const bool isRecent = now - lastTry < patience.retryPace;
     if (isFailing && urgency == Urgency::paced && isRecent)
         return;
     lastTry = now;
-    // While the file refuses, a retry does not hold the game up for a lock: only going away waits for one, and not
-    // again right after a try (as at quit, which goes to the background first).
-    const bool waitsForLock = !isFailing || (urgency == Urgency::atOnce && !isRecent);
-    sqlite3_busy_timeout(database, waitsForLock ? static_cast<int>(patience.lockWait.count()) : 0);
+    if (!database && !putNewSaveInPlace())
+        return;
+    // During play a lock is waited for no longer than a frame. Going away waits longer, but not again right after a
+    // try (as at quit, which goes to the background first).
+    const std::chrono::milliseconds playing = lockWait;
+    if (urgency == Urgency::atOnce)
+        lockWait = isFailing && isRecent ? 0ms : patience.lockWait;
     const auto [result, reason] = tryToWriteWaiting();
-    if (database)
-        sqlite3_busy_timeout(database, static_cast<int>(patience.lockWait.count()));
+    lockWait = playing;
 
     if (result == SQLITE_OK) {
         if (std::exchange(isFailing, false))
@@ -348,13 +516,35 @@ void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
                 rowsRead.try_emplace(key, std::move(row.text));
         waiting.clear();
         needsTable = false;
-    } else if (isDamage(result)) {
-        if (setAside(reason) && mayMend)
-            writeWaiting(urgency, false);
-    } else if ((result & 0xff) == SQLITE_READONLY) {
-        cannotWrite = true;
-        reportFailure("We cannot write to the database", result);
-    } else {
+        if (std::exchange(hasTakenInUnsaved, false)) {
+            std::error_code unseen;
+            fs::remove(unsavedPath(), unseen);
+            syncFolderOf(unsavedPath());
+        }
+        return;
+    }
+
+    // Two refusals pass and are tried again at once: a save that another program has put in the file's place, which
+    // is opened again where it now lies (a connection that found the file read-only is too); and what SQLite takes
+    // for damage, which may be one read that the disk failed.
+    bool isMended = false;
+    if (isDamage(result)) {
+        if (const auto damage = findDamageAgain())
+            isMended = setAside(*damage);
+        else
+            isMended = database != nullptr;
+    } else if ((result & 0xff) == SQLITE_READONLY && reopen() && result == SQLITE_READONLY_DBMOVED) {
+        logInfo("The save {} has been put in place anew by another program, and is opened again", databasePath);
+        isMended = true;
+    }
+    if (isMended && mayMend) {
+        lastTry = {};
+        writeWaiting(urgency, false);
+        return;
+    }
+    if (!database && !salvaged)
+        return;
+    if (database) {
         failure = reason;
         if (!std::exchange(isFailing, true))
             logError("We cannot write to the database {} ({}); what is saved waits, and is written once the file "
@@ -396,44 +586,70 @@ std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
     return {result, std::move(reason)};
 }
 
-std::optional<std::string> SQLManager::readRow(const std::string& key) {
-    std::optional<std::string> text;
-    if (database && !needsTable) {
-        Result result = execute("SELECT _value FROM Master WHERE _id = ?1 LIMIT 1;", {key});
-        const auto known = rowsRead.find(key);
-        if (result.code == SQLITE_OK)
-            text = std::move(result.text);
-        else if (known != rowsRead.end() && !isDamage(result.code))
-            text = known->second; // the game holds this row already: a read held up costs nothing but itself
-        else
-            failToRead(result.code);
+SQLManager::Read SQLManager::readRow(const std::string& key) {
+    Read row;
+    std::optional<Result> result;
+    if (database && !needsTable)
+        result = read("SELECT _value FROM Master WHERE _id = ?1 LIMIT 1;", {key});
+    const auto known = rowsRead.find(key);
+    if (result && result->code == SQLITE_OK) {
+        row.text = std::move(result->text);
+    } else if (salvaged) {
+        // The new save is not in place yet: it will hold these rows, the first of a key.
+        const auto found = std::ranges::find(salvaged->rows, key, &Found::value_type::first);
+        if (found != salvaged->rows.end())
+            row.text = found->second;
+    } else if (known != rowsRead.end()) {
+        row.text = known->second; // the game holds this row already: a read that fails costs nothing but itself
+    } else if (result || !needsTable) {
+        if (result)
+            failToRead(result->code);
+        row.isKnown = false;
     }
-    if (text)
-        rowsRead.insert_or_assign(key, *text);
-    if (const auto row = waiting.find(key); row != waiting.end() && (row->second.replaces || !text))
-        return row->second.text;
-    return text;
+    if (row.text)
+        rowsRead.insert_or_assign(key, *row.text);
+    if (const auto saved = waiting.find(key); saved != waiting.end() && (saved->second.replaces || !row.text)) {
+        row.text = saved->second.text;
+        row.isKnown = true;
+    }
+    return row;
 }
 
 std::optional<std::string> SQLManager::query(const char* statement,
                                              std::initializer_list<std::string_view> parameters) {
-    Result result = execute(statement, parameters);
+    Result result = read(statement, parameters);
     if (result.code == SQLITE_OK)
         return std::move(result.text);
     failToRead(result.code);
     return std::nullopt;
 }
 
+SQLManager::Result SQLManager::read(const char* statement, std::initializer_list<std::string_view> parameters) {
+    for (int attempt = 1;; ++attempt) {
+        Result result = execute(statement, parameters);
+        if (result.code == SQLITE_OK || attempt == tries || !recover(result.code))
+            return result;
+    }
+}
+
+bool SQLManager::recover(int code) {
+    const int primary = code & 0xff;
+    // A lock has been waited for already.
+    if (!database || primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return false;
+    if (!isDamage(code))
+        return reopen();
+    if (const auto damage = findDamageAgain())
+        return setAside(*damage) && database;
+    return database != nullptr;
+}
+
 void SQLManager::failToRead(int code) {
     if (!database)
         return;
-    if (isDamage(code)) {
-        setAside(sqlite3_errstr(code));
-    } else {
-        // The defaults that stand in for what could not be read must never be saved over it.
-        reportFailure("We cannot read the database", code);
-        disconnect();
-    }
+    // The defaults that stand in for what could not be read must never be saved over it.
+    reportFailure("We cannot read the database", code);
+    disconnect();
 }
 
 SQLManager::Result SQLManager::execute(const char* statement, std::initializer_list<std::string_view> parameters) {

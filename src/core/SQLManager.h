@@ -14,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -26,19 +27,24 @@ class EventListener;
 /// that changes several rows is kept whole or not at all. What the file does not take (it is locked by another
 /// program, or the disk is full) waits in memory and is written with what later frames save, again in one
 /// transaction: the file only ever holds a state that the game held. Saving is tried again about once a second, on
-/// going to the background and at the end. A damaged file is set aside and a new one started in its place with the
-/// rows of the old one that can still be read. A file that cannot be read for any other reason, or can never be
-/// written, is left as it is, and the game runs on what it holds.
+/// going to the background and at the end; what the end still cannot write is kept in a file beside the save, and
+/// the next start writes it. A damaged file (one that fails its check twice) is set aside and a new one started in
+/// its place with the rows of the old one that can still be read. A file that cannot be read for any other reason is
+/// left as it is, and the game runs on what it holds.
 class SQLManager {
 public:
     static constexpr int currentVersion = 4;
     /// The save's file, in the writable directory.
     static inline const std::string databaseFileName = "MyDatabase.db3";
 
-    /// How long the game waits on the file.
+    /// How long the game waits for another program's lock on the file.
     struct Patience {
-        /// For another program's lock on the file, at a write that is not a retry.
+        /// At start, until the first frame: the save is read then, and its rows are the game's.
+        std::chrono::milliseconds startWait{30000};
+        /// On the way to the background and at the end, unless a try has just failed.
         std::chrono::milliseconds lockWait{2000};
+        /// During play: no longer than a frame, and what waits is tried again later.
+        std::chrono::milliseconds frameWait{16};
         /// Between two tries while the file refuses what is saved. Going to the background and the end try at once.
         std::chrono::milliseconds retryPace{1000};
     };
@@ -77,13 +83,15 @@ public:
 
     /// Fills the slot from its row. The slot's present value is its default: it is stored instead when the key is
     /// newer than the file, or when the row is missing or holds no value.
+    /// A row that cannot be read changes nothing: the slot keeps its default, and nothing is written for it.
     template <class T>
     void load(SaveSlot<T>& slot, int sinceVersion) {
         if (isDisabled)
             return;
         if (isNewDatabase || databaseVersion < sinceVersion)
             insert(slot);
-        else if (const auto text = readRow(slot.key); !text || !fromStoredText(*text, slot.value))
+        else if (const Read row = readRow(slot.key);
+                 row.isKnown && (!row.text || !fromStoredText(*row.text, slot.value)))
             write(slot.key, toStoredText(slot.value), true);
     }
 
@@ -110,6 +118,14 @@ private:
         std::optional<std::string> text;
     };
 
+    /// A key's row as far as the game knows it.
+    struct Read {
+        /// Its text; nothing when it has no row.
+        std::optional<std::string> text;
+        /// False when the file could not be read and the game does not hold the row either.
+        bool isKnown = true;
+    };
+
     /// A saved row on its way to the file.
     struct WaitingRow {
         std::string text;
@@ -124,15 +140,34 @@ private:
     enum class Urgency { paced, atOnce };
 
     bool connect();
+    /// Sets the connection up as the game uses it.
+    void configure();
+    /// Opens the save again, where it now lies, keeping the present connection when that cannot be done.
+    bool reopen();
     void disconnect();
+    void setLockWait(std::chrono::milliseconds wait);
+    /// Called by SQLite while another program holds the file: false when the game waits no longer.
+    bool waitForLock(int count);
     /// Why the open file cannot be the save, if it cannot.
     std::optional<std::string> findDamage();
+    /// The same, asked again of a new connection: a read that failed once is not yet damage.
+    std::optional<std::string> findDamageAgain();
     /// Keeps the damaged file beside the save under a name of its own, and puts in its place a new save that holds
     /// the rows of the damaged one that can still be read. False when it could not: nothing is written, and the file
     /// is left as it lies for the next start to try again.
     bool setAside(const std::string& damage);
+    /// Writes the new save with what the damaged one held, and puts it in the damaged one's place. False when it
+    /// could not: nothing changes, and it is tried again with what is saved.
+    bool putNewSaveInPlace();
     bool isDatabasePopulated();
     bool createDatabaseContents();
+
+    /// The file beside the save that holds what an earlier end could not write.
+    std::string unsavedPath() const { return databasePath + ".unsaved"; }
+    /// Writes what waits into that file, whole or not at all. False when it could not.
+    bool keepUnsaved();
+    /// Adds what that file holds to what waits, to be written with the start.
+    void takeInUnsaved();
 
     void openScope();
     void closeScope(bool keep, Urgency urgency);
@@ -148,14 +183,18 @@ private:
     /// The code of the first statement of that try that failed, and what SQLite said of it.
     std::pair<int, std::string> tryToWriteWaiting();
     /// Whatever is saved now reaches the file with this frame, as far as is known.
-    bool isSaving() const { return database && !cannotWrite && !isFailing; }
+    bool isSaving() const { return database && !isFailing; }
 
     Result execute(const char* statement, std::initializer_list<std::string_view> parameters = {});
+    /// Runs a read, and runs it again after a failure that may pass.
+    Result read(const char* statement, std::initializer_list<std::string_view> parameters = {});
+    /// After a read that failed: true when it is worth trying again.
+    bool recover(int code);
     /// A read of the file. One that finds the file damaged sets it aside; one that fails otherwise closes it.
     std::optional<std::string> query(const char* statement, std::initializer_list<std::string_view> parameters = {});
     /// Sets a damaged file aside; closes one that cannot be read for another reason.
     void failToRead(int code);
-    std::optional<std::string> readRow(const std::string& key);
+    Read readRow(const std::string& key);
 
     void checkForErrorInUpdate(const std::string& key, int result);
     /// Says once that nothing more is saved.
@@ -179,15 +218,28 @@ private:
     /// The file's rows as far as this run of the game has read or written them: a damaged file gives them to the new
     /// one where a scan of its table cannot reach them.
     std::map<std::string, std::string, std::less<>> rowsRead;
-    /// The file is read-only: nothing reaches it.
-    bool cannotWrite = false;
     /// A damaged file has been set aside in this run of the game.
     bool hasSetAside = false;
+    /// A damaged file whose new save has yet to be put in its place, and what that save will hold.
+    struct Salvaged {
+        std::string damage;
+        std::vector<std::pair<std::string, std::string>> rows;
+    };
+    std::optional<Salvaged> salvaged;
     /// The last try to write failed, and the rows wait for the next.
     bool isFailing = false;
     /// What SQLite said of the last try that failed.
     std::string failure;
     Clock::time_point lastTry;
+    /// Until the first frame the game is starting, and waits long for its save.
+    bool isStarting = true;
+    Clock::time_point startedAt;
+    bool hasSaidItWaits = false;
+    /// How long SQLite waits now for another program's lock, and since when it has waited.
+    std::chrono::milliseconds lockWait{0};
+    Clock::time_point lockedSince;
+    /// What waits holds the rows of the file beside the save, which goes once they are written.
+    bool hasTakenInUnsaved = false;
 
     /// Open scopes, the frame's included.
     int scopeDepth = 0;

@@ -4,6 +4,7 @@
 #include "core/SaveData.h"
 #include "engine/files/Files.h"
 #include "support/EngineFixture.h"
+#include "support/FaultyDisk.h"
 #include "support/SaveFile.h"
 
 #include <sqlite3.h>
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 using namespace std::chrono_literals;
@@ -91,7 +93,7 @@ private:
 };
 
 /// Waits not at all for a lock, and tries again only when asked to.
-constexpr SQLManager::Patience impatient{.lockWait = 0ms, .retryPace = 1h};
+constexpr SQLManager::Patience impatient{.startWait = 0ms, .lockWait = 0ms, .frameWait = 0ms, .retryPace = 1h};
 
 class SQLManagerTest : public EngineFixture {
 protected:
@@ -120,11 +122,20 @@ protected:
         return {coins, log.complaints};
     }
 
-    /// A file that can never be written is said to be once, and nothing more.
-    int expectOneComplaintAndNoChange() {
-        const Start start = startAndSaveInVain();
-        EXPECT_THAT(start.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("not being saved"))));
-        return start.coins;
+    /// Runs `start` as a user whom permissions bind, in a folder of that mode.
+    template <class Start>
+    auto asUserOfFolder(int folderMode, int fileMode, Start start) {
+        // No permission binds the superuser.
+        const uid_t user = geteuid();
+        constexpr uid_t nobody = 65534;
+        fs::permissions(temporaryFolder, static_cast<fs::perms>(folderMode));
+        if (fs::exists(file))
+            fs::permissions(file, static_cast<fs::perms>(fileMode));
+        EXPECT_EQ(seteuid(user == 0 ? nobody : user), 0);
+        auto result = start();
+        EXPECT_EQ(seteuid(user), 0);
+        fs::permissions(temporaryFolder, fs::perms::owner_all);
+        return result;
     }
 
     /// A frame saves 5 coins and 3 stars, and the file refuses the stars, until the trigger "refused" is dropped.
@@ -381,30 +392,45 @@ TEST_F(SQLManagerTest, AReadOfTheLoadThatFindsTheFileDamagedSetsItAsideAndCarrie
     EXPECT_EQ(rows.at("currentLanguage"), "1");
 }
 
-TEST_F(SQLManagerTest, AReadOnlyFolderOrFileStillGivesWhatItHolds) {
+// A read-only file or folder refuses what is saved as a full disk does: it waits, and what the end cannot write is
+// kept beside the save where the folder lets it be.
+TEST_F(SQLManagerTest, AReadOnlyFolderOrFileStillGivesWhatItHoldsAndLosesNothingThatCanBeKept) {
     const auto startReadOnly = [this](int folderMode, int fileMode = 0644) {
-        // No permission binds the superuser.
-        const uid_t user = geteuid();
-        constexpr uid_t nobody = 65534;
-        fs::permissions(temporaryFolder, static_cast<fs::perms>(folderMode));
-        if (fs::exists(file))
-            fs::permissions(file, static_cast<fs::perms>(fileMode));
-        EXPECT_EQ(seteuid(user == 0 ? nobody : user), 0);
-        const int coins = expectOneComplaintAndNoChange();
-        EXPECT_EQ(seteuid(user), 0);
-        fs::permissions(temporaryFolder, fs::perms::owner_all);
-        return coins;
+        return asUserOfFolder(folderMode, fileMode, [this] { return startAndSaveInVain(); });
     };
-    EXPECT_EQ(startReadOnly(0555), 0);
+    const auto complaints = [this](std::initializer_list<std::string> said) {
+        std::vector<testing::Matcher<std::string>> lines;
+        for (const std::string& what : said)
+            lines.push_back(AllOf(HasSubstr(file.string()), HasSubstr(what)));
+        return ElementsAreArray(lines);
+    };
+    Start start = startReadOnly(0555);
+    EXPECT_EQ(start.coins, 0);
+    EXPECT_THAT(start.complaints, complaints({"not being saved"}));
     EXPECT_FALSE(fs::exists(file));
 
     LoadedSave().saveCoins(77);
-    EXPECT_EQ(startReadOnly(0555), 77);
-    EXPECT_EQ(startReadOnly(0777, 0444), 77);
+    start = startReadOnly(0555);
+    EXPECT_EQ(start.coins, 77);
+    EXPECT_THAT(start.complaints, complaints({"cannot write", "2 of the rows saved could not be written"}));
+
+    start = startReadOnly(0777, 0444);
+    EXPECT_EQ(start.coins, 77);
+    EXPECT_THAT(start.complaints, complaints({"cannot write", "kept in " + file.string() + ".unsaved"}));
+    fs::permissions(file, static_cast<fs::perms>(0644));
+    {
+        const LogCapture log;
+        EXPECT_EQ(LoadedSave().data.coins, 6) << "the next start that can write takes in what was kept";
+        EXPECT_THAT(log.complaints, testing::IsEmpty());
+    }
+    EXPECT_EQ(readRows(file).at("coins"), "6");
+    EXPECT_FALSE(fs::exists(file.string() + ".unsaved"));
 
     // Nor is a damaged save that cannot be set aside written over.
     std::ofstream(file, std::ios::trunc) << "Dear diary, this is not a database.";
-    EXPECT_EQ(startReadOnly(0555), 0);
+    start = startReadOnly(0555);
+    EXPECT_EQ(start.coins, 0);
+    EXPECT_THAT(start.complaints, complaints({"cannot be put in its place", "could not be written"}));
 }
 
 TEST_F(SQLManagerTest, AFullDiskLosesNothingThatWasSaved) {
@@ -434,12 +460,38 @@ TEST_F(SQLManagerTest, ADamagedSaveThatNoNewOneCanReplaceStaysForTheNextStart) {
     {
         const LogCapture log;
         const FullDisk fullDisk;
-        LoadedSave save;
-        save.saveCoins(6);
-        EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot be set aside"))));
+        {
+            LoadedSave save;
+            EXPECT_EQ(save.data.coins, 5000) << "the game plays on what could be read";
+            save.saveCoins(6);
+        }
+        EXPECT_THAT(log.complaints,
+                    ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot be put in its place")),
+                                HasSubstr("could not be written")));
     }
     EXPECT_TRUE(readBytes(file) == damaged);
     EXPECT_EQ(LoadedSave().data.coins, 5000);
+}
+
+// One write that fails while the new save is written costs nothing: it is written again with what is saved next.
+TEST_F(SQLManagerTest, ANewSaveThatCannotBeWrittenOnceIsPutInPlaceWithTheNextSave) {
+    LoadedSave().saveCoins(5000);
+    const std::string whole = readBytes(file);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() - 1);
+    const LogCapture log;
+    {
+        const FaultyDisk disk(".db3.new", FaultyDisk::Call::write, 1, SQLITE_IOERR_WRITE);
+        LoadedSave save({.retryPace = 0ms});
+        EXPECT_TRUE(disk.hasFailed());
+        EXPECT_EQ(save.data.coins, 5000);
+        director().post([&] { save.saveCoinsAndStars(5001, 4); });
+        tick();
+    }
+    const Rows rows = readRows(file);
+    EXPECT_EQ(rows.size(), 402u);
+    EXPECT_EQ(rows.at("coins"), "5001");
+    EXPECT_EQ(rows.at("stars"), "4");
+    EXPECT_THAT(log.complaints, ElementsAre(HasSubstr("cannot be put in its place"), HasSubstr("is kept as")));
 }
 
 // The stock read again before a level, while another program writes the file: the game keeps what it holds, and
@@ -542,9 +594,175 @@ TEST_F(SQLManagerTest, TheEndWritesWhatWaitsOrSaysHowManyRowsAreLost) {
     EXPECT_THAT(endWhileHeld(5, true), ElementsAre(HasSubstr("locked")));
     EXPECT_EQ(readRows(file).at("coins"), "5");
 
+    // What the end cannot write is kept beside the save, and the next start writes it.
     EXPECT_THAT(endWhileHeld(7, false),
-                ElementsAre(HasSubstr("locked"), AllOf(HasSubstr(file.string()), HasSubstr("2 of the rows saved"))));
+                ElementsAre(HasSubstr("locked"), AllOf(HasSubstr(file.string()), HasSubstr("2 of the rows saved"),
+                                                       HasSubstr("kept in " + file.string() + ".unsaved"))));
     EXPECT_EQ(readRows(file).at("coins"), "5");
+    {
+        LoadedSave next;
+        EXPECT_EQ(next.data.coins, 7);
+        EXPECT_EQ(next.data.enemyCoins, 7);
+    }
+    EXPECT_EQ(readRows(file).at("coins"), "7");
+    EXPECT_FALSE(fs::exists(file.string() + ".unsaved"));
+
+    // Where nothing can be kept, the end says how many rows are lost.
+    fs::create_directories(file.string() + ".unsaved.new/in the way");
+    EXPECT_THAT(endWhileHeld(8, false), ElementsAre(HasSubstr("locked"), HasSubstr("2 of the rows saved could not be "
+                                                                                   "written to " +
+                                                                                   file.string() +
+                                                                                   " (database is "
+                                                                                   "locked) and are "
+                                                                                   "lost")));
+    EXPECT_EQ(readRows(file).at("coins"), "7");
+}
+
+/// Another program writing the save, as a database viewer or a sync tool does: it holds the file until `holds` has
+/// passed.
+class Writer {
+public:
+    Writer(const fs::path& file, std::chrono::milliseconds holds) {
+        sqlite3_open(file.c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+        lettingGo = std::thread([this, holds] {
+            std::this_thread::sleep_for(holds);
+            sqlite3_close(connection);
+        });
+    }
+    ~Writer() { lettingGo.join(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+private:
+    sqlite3* connection = nullptr;
+    std::thread lettingGo;
+};
+
+TEST_F(SQLManagerTest, AStartWaitsForASaveThatAnotherProgramWritesAndNeverPlaysOnDefaultsOverIt) {
+    LoadedSave().saveCoins(77);
+    struct Case {
+        std::chrono::milliseconds holds, startWait;
+        int coins;
+        std::vector<const char*> said;
+    };
+    for (const auto& [holds, startWait, coins, said] :
+         {Case{300ms, 30s, 77, {"waits for it"}}, Case{1500ms, 200ms, 0, {"waits for it", "not being saved"}}}) {
+        const std::string before = readBytes(file);
+        const LogCapture log;
+        {
+            const Writer writer(file, holds);
+            LoadedSave save({.startWait = startWait});
+            EXPECT_EQ(save.data.coins, coins) << holds.count();
+            save.saveCoins(coins + 1);
+        }
+        ASSERT_EQ(log.complaints.size(), said.size()) << holds.count();
+        for (std::size_t line = 0; line < said.size(); ++line)
+            EXPECT_THAT(log.complaints[line], AllOf(HasSubstr(file.string()), HasSubstr(said[line])));
+        if (coins == 0)
+            EXPECT_TRUE(readBytes(file) == before) << "defaults are never written over a save that could not be read";
+        else
+            EXPECT_EQ(readRows(file).at("coins"), "78");
+    }
+}
+
+// SQLite takes a read that the disk fails for damage: one such read, at any moment of a start and a level's end,
+// costs nothing.
+TEST_F(SQLManagerTest, OneReadThatTheDiskFailsCostsNothing) {
+    const auto play = [this] {
+        LoadedSave save;
+        director().post([&] { save.saveCoinsAndStars(save.data.coins + 10, save.data.stars + 1); });
+        tick();
+        return save.data;
+    };
+    LoadedSave().saveCoins(5);
+    const std::string before = readBytes(file);
+    int reads = 0;
+    {
+        const FaultyDisk counting("MyDatabase.db3", FaultyDisk::Call::read, 0, SQLITE_OK);
+        play();
+        reads = counting.count();
+    }
+    const Rows expected = readRows(file);
+    ASSERT_GT(reads, 400);
+    for (int nth = 1; nth <= reads; ++nth) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << before;
+        const LogCapture log;
+        SaveData played;
+        {
+            const FaultyDisk disk("MyDatabase.db3", FaultyDisk::Call::read, nth, SQLITE_IOERR_CORRUPTFS);
+            played = play();
+            ASSERT_TRUE(disk.hasFailed()) << nth;
+        }
+        ASSERT_EQ(played.coins, 15) << nth;
+        ASSERT_EQ(readRows(file), expected) << nth;
+        ASSERT_THAT(log.complaints, testing::IsEmpty()) << nth;
+        ASSERT_EQ(std::distance(fs::directory_iterator(temporaryFolder), fs::directory_iterator()), 1) << nth;
+    }
+}
+
+// The file refuses a write for a moment: its journal cannot be made, its folder is read-only, or another program has
+// put a copy in its place. What was saved lands with the next try.
+TEST_F(SQLManagerTest, ARefusalToWriteIsTriedAgainAndASaveReplacedIsOpenedAgain) {
+    const uid_t user = geteuid();
+    constexpr uid_t nobody = 65534;
+    if (user == 0) {
+        ASSERT_EQ(chown(temporaryFolder.c_str(), nobody, nobody), 0);
+    }
+    struct Case {
+        const char* name;
+        std::function<void()> refuse, allow;
+    };
+    FaultyDisk disk("MyDatabase.db3-journal", FaultyDisk::Call::open, 0, SQLITE_READONLY_DIRECTORY);
+    const Case cases[] = {
+        {"the journal refused once", [&] { disk.failNext(); }, [] {}},
+        {"a read-only folder", [this] { fs::permissions(temporaryFolder, static_cast<fs::perms>(0555)); },
+         [this] { fs::permissions(temporaryFolder, static_cast<fs::perms>(0755)); }},
+        {"a copy put in its place",
+         [this] {
+             fs::copy_file(file, file.string() + ".copy");
+             fs::rename(file.string() + ".copy", file);
+         },
+         [] {}},
+    };
+    ASSERT_EQ(seteuid(user == 0 ? nobody : user), 0);
+    int coins = 0;
+    for (const auto& [name, refuse, allow] : cases) {
+        LoadedSave save({.retryPace = 0ms});
+        const LogCapture log;
+        refuse();
+        ++coins;
+        director().post([&] { save.saveCoinsAndStars(coins, coins); });
+        tick();
+        allow();
+        director().post([&] { save.saveCoins(++coins); });
+        tick();
+        const Rows rows = readRows(file);
+        EXPECT_EQ(rows.at("coins"), std::to_string(coins)) << name;
+        EXPECT_EQ(rows.at("stars"), std::to_string(coins - 1)) << name;
+        EXPECT_EQ(save.database.countWaiting(), 0u) << name;
+        EXPECT_THAT(log.complaints, testing::Each(HasSubstr("cannot write"))) << name;
+    }
+    EXPECT_EQ(seteuid(user), 0);
+}
+
+// During play the game waits for another program's lock no longer than a frame, and tries again later; going away
+// waits longer.
+TEST_F(SQLManagerTest, AFrameIsNotHeldUpByAnotherProgramsLock) {
+    constexpr SQLManager::Patience patient{.startWait = 0ms, .lockWait = 20s, .frameWait = 16ms, .retryPace = 1h};
+    LoadedSave save(patient);
+    const LogCapture log;
+    {
+        const Reader reader(file);
+        const auto begin = std::chrono::steady_clock::now();
+        director().post([&] { save.saveCoinsAndStars(5, 3); });
+        tick();
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, patient.lockWait / 4) << "the frame waited for the lock";
+        EXPECT_EQ(save.database.countWaiting(), 2u);
+    }
+    { const SQLManager::Transaction background(save.database); }
+    EXPECT_EQ(readRows(file).at("coins"), "5");
+    EXPECT_EQ(save.database.countWaiting(), 0u);
 }
 
 /// Lets a process start and save ever more coins, and kills it after `life`. Gives the last coins it had saved.
