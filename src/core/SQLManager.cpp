@@ -268,7 +268,10 @@ bool SQLManager::setAside(const std::string& damage) {
 
     // What the table still holds comes back, under whatever the game saved since; so do the rows it has read, where
     // the scan cannot reach them.
-    Found remains = salvage::readRemains(databasePath);
+    std::optional<Found> read = salvage::readRemains(databasePath);
+    if (!read)
+        return giveUp("it cannot be read now, and is read again at the next start");
+    Found remains = std::move(*read);
     for (const auto& [key, text] : rowsRead)
         remains.emplace_back(key, text);
     std::erase_if(remains, [this](const auto& row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,8 +10,11 @@ namespace torvane::salvage {
 /// Rows of the save, key and value, as they were found.
 using Found = std::vector<std::pair<std::string, std::string>>;
 
-/// The rows of a damaged save that can still be read, by a plain scan of its table rather than through its index.
-/// The file is left untouched.
-Found readRemains(const std::string& path);
+/// The rows of a damaged save that can still be read: those that its table gives without its index, as far as it can
+/// be read, and those on any page of the table that can no longer be reached from it. One row for each key: where a
+/// key has several, as after a write that its damaged index could not lead to the old row, the newest. A row whose key
+/// or value is no valid UTF-8 is left out. Nothing when the file itself cannot be read (it cannot be opened, or a read
+/// of it fails): what it holds is then unknown. The file is left untouched.
+std::optional<Found> readRemains(const std::string& path);
 
 } // namespace torvane::salvage
