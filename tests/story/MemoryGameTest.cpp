@@ -2,14 +2,19 @@
 #include "engine/base/Random.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Slider.h"
 #include "objects/PhysicsBody.h"
 #include "story/memory/MemoryScene.h"
 #include "story/memory/MemoryTileNode.h"
 #include "support/GameFixture.h"
+#include "support/Pixels.h"
 #include "ui_kit/MessageNode.h"
+#include "ui_kit/PausePanel.h"
 #include "ui_kit/ResourceNode.h"
+#include "ui_kit/SettingRow.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <utility>
@@ -71,6 +76,13 @@ protected:
     static Node* menu() { return getGameScene()->getChildByName("pauseMenuNode"); }
     static Node* inMenu(std::string_view name) { return menu()->getChildByName(name); }
     static Node* menuButton() { return getGameScene()->getChildByName("menuButton"); }
+    static Rect inWorld(const Node* node) {
+        return node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox());
+    }
+    static float triesBottom() {
+        return std::min(inWorld(getGameScene()->getChildByName("triesTitleLabel")).y,
+                        inWorld(getGameScene()->getChildByName("triesLabel")).y);
+    }
     static bool awaitEndScreen() {
         return runUntil([] { return menu() != nullptr; }, 2.1f);
     }
@@ -264,9 +276,6 @@ TEST_F(MemoryGame, ALossKeepsItsCoinsAndOffersARetryAfterFourSeconds) {
 }
 
 TEST_F(MemoryGame, TheEndScreenLeavesTheTriesInSightOnEveryScreen) {
-    const auto inWorld = [](const Node* node) {
-        return node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox());
-    };
     for (const Size frame : {Size{2340, 1080}, Size{1280, 720}, Size{1024, 768}}) {
         SCOPED_TRACE(frame.width);
         director().setFrameSize(frame);
@@ -276,9 +285,7 @@ TEST_F(MemoryGame, TheEndScreenLeavesTheTriesInSightOnEveryScreen) {
             ASSERT_TRUE(awaitEndScreen());
             run(leavingSeconds);
 
-            const float tries = std::min(inWorld(getGameScene()->getChildByName("triesTitleLabel")).y,
-                                         inWorld(getGameScene()->getChildByName("triesLabel")).y);
-            EXPECT_LT(inWorld(inMenu(win ? "youWin" : "menuTitle")).maxY(), tries) << win;
+            EXPECT_LT(inWorld(inMenu(win ? "youWin" : "menuTitle")).maxY(), triesBottom()) << win;
             if (frame.width / frame.height <= 16.0f / 9) {
                 EXPECT_EQ(menu()->getScale(), 1) << "the board keeps its layout where it fits";
             }
@@ -334,6 +341,58 @@ TEST_F(MemoryGame, ThePauseMenuCoversTheTilesAndKeepsTheEndScreenAway) {
     EXPECT_EQ(saved().lastMemoryLevelUnlocked, 1);
     tap(inMenu("returnButton"));
     EXPECT_EQ(runningScreen(), Screen::map);
+}
+
+TEST_F(MemoryGame, ThePauseMenuLeavesTheTriesInSightAndWorksByTouchOnEveryScreen) {
+    const auto encloses = [](const Rect& outer, const Rect& inner) { return outer.unitedWith(inner) == outer; };
+    const auto placeOn = [](const Slider* slider, float share) {
+        return slider->convertToWorldSpace(
+            {share * slider->getContentSize().width, slider->getContentSize().height / 2});
+    };
+    int round = 0;
+    for (const GameLanguage language : {e_english, e_persian, e_arabic}) {
+        restartGame(language);
+        for (const Size frame : {Size{2340, 1080}, Size{1920, 1080}, Size{1280, 720}, Size{1024, 768}}) {
+            SCOPED_TRACE(testing::Message() << language << " " << frame.width << "x" << frame.height);
+            director().setFrameSize(frame);
+            const float share = ++round % 2 ? 0.25f : 0.75f;
+            start(round % 2 ? 0 : 5);
+            tap(menuButton());
+            auto& panel = dynamic_cast<PausePanel&>(*menu());
+
+            // The board as drawn, ribbon and all, alone on black.
+            for (const Ref<Node>& child : getGameScene()->getChildren())
+                child->setVisible(child == menu());
+            const Rect board = inkBounds(screenshot());
+            for (const Ref<Node>& child : getGameScene()->getChildren())
+                child->setVisible(true);
+            EXPECT_LT(board.maxY(), triesBottom());
+            EXPECT_GT(board.y, 0) << "the frame is cut by the screen's bottom edge";
+            for (const Node* control : std::initializer_list<const Node*>{
+                     inMenu("resumeButton"), inMenu("returnButton"), panel.musicRow->control, panel.effectsRow->control,
+                     panel.musicRow->slider, panel.effectsRow->slider, panel.sensitivityRow->slider})
+                EXPECT_TRUE(encloses(board, inWorld(control))) << control->getName();
+
+            const bool musicOn = saved().isMusicSoundOn;
+            const bool effectsOn = saved().isSfxSoundOn;
+            tap(panel.musicRow->control);
+            tap(panel.effectsRow->control);
+            tap(placeOn(panel.musicRow->slider, share));
+            tap(placeOn(panel.effectsRow->slider, share));
+            tap(placeOn(panel.sensitivityRow->slider, share));
+            EXPECT_NE(saved().isMusicSoundOn, musicOn);
+            EXPECT_NE(saved().isSfxSoundOn, effectsOn);
+            EXPECT_NEAR(saved().musicVolume, share, 0.1f);
+            EXPECT_NEAR(saved().sfxVolume, share, 0.1f);
+            EXPECT_NEAR(saved().controlSensivity, 100 * share, 10);
+
+            tap(inMenu("resumeButton"));
+            EXPECT_FALSE(menu());
+            tap(menuButton());
+            tap(inMenu("returnButton"));
+            EXPECT_EQ(runningScreen(), Screen::map);
+        }
+    }
 }
 
 TEST_F(MemoryGame, TheMenuButtonMayBeLetGoOverTheEndScreen) {

@@ -62,6 +62,7 @@ private:
     void addResourceNode();
     void createPauseMenu();
     void showMenu();
+    void fitBelowTries();
 
     // The end screen, which is made of the pause menu.
     void announceEnd();
@@ -71,7 +72,6 @@ private:
     void addRewardedVideoSeenListener();
     void showLoseTitle();
     void offerRetry();
-    void fitBelowTries();
 
     RadioGroup* radioButtonGroup = nullptr;
     /// From the moment a finger comes down on a tile until it lifts.

@@ -14,8 +14,6 @@
 #include "ui_kit/ResourceNode.h"
 #include "ui_kit/VideoOffer.h"
 
-#include <algorithm>
-
 namespace torvane {
 namespace {
 
@@ -34,8 +32,6 @@ constexpr Vec2 watchButtonOffset{0, -50};
 constexpr float watchButtonScale = 0.78f;
 constexpr Vec2 returnButtonOffset = watchButtonOffset + Vec2{0, -250};
 constexpr Vec2 halfButtonSpacing{150, 0};
-/// What an end screen that has been made smaller keeps clear of the screen's bottom edge and of the tries.
-constexpr float fittedMargin = 20;
 
 constexpr std::string_view offerLabelName = "doubleLabel";
 constexpr std::string_view watchButtonName = "watchButton";
@@ -76,7 +72,6 @@ void MemoryScene::createWinScreen() {
         showLoseTitle();
         offerRetry();
     }
-    fitBelowTries();
     showMenu();
     menuButton->setEnabled(false);
 }
@@ -103,12 +98,6 @@ void MemoryScene::offerRetry() {
     resumeButton->setNormalPicture(localizedPicture("button_retry"));
     onClick(resumeButton, [] { goToScreen(Screen::memory); });
     revealAfter(leavingDelay, resumeButton);
-}
-
-/// The tries stay in sight. On a screen wider than 16:9 the board would reach over them.
-void MemoryScene::fitBelowTries() {
-    const float tries = std::min(triesTitleLabel->getBoundingBox().y, triesLabel->getBoundingBox().y);
-    pauseMenuNode->fitBetween(fittedMargin, tries - fittedMargin);
 }
 
 void MemoryScene::addVideoOffer() {

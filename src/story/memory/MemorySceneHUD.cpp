@@ -5,10 +5,13 @@
 #include "core/Game.h"
 #include "core/Screens.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "ui_kit/Buttons.h"
 #include "ui_kit/Localized.h"
 #include "ui_kit/PausePanel.h"
 #include "ui_kit/ResourceNode.h"
+
+#include <algorithm>
 
 namespace torvane {
 namespace {
@@ -25,6 +28,8 @@ constexpr ByLanguage<std::string_view> triesTypeface{fonts::english, fonts::pers
 constexpr float menuButtonMargin = 20;
 constexpr Vec2 returnPosition{-260, -220};
 constexpr Vec2 resumePosition{-260, -20};
+/// What a menu or end screen that has been made smaller keeps clear of the screen's bottom edge and of the tries.
+constexpr float fittedMargin = 20;
 
 } // namespace
 
@@ -73,8 +78,16 @@ void MemoryScene::createPauseMenu() {
 
 void MemoryScene::showMenu() {
     // A finger that was on the menu button as the end screen opened is still let go afterwards.
-    if (!pauseMenuNode->getParent())
-        addChild(pauseMenuNode);
+    if (pauseMenuNode->getParent())
+        return;
+    fitBelowTries();
+    addChild(pauseMenuNode);
+}
+
+/// The tries stay in sight. On a screen wider than 16:9 the board would reach over them, as menu and as end screen.
+void MemoryScene::fitBelowTries() {
+    const float tries = std::min(triesTitleLabel->getBoundingBox().y, triesLabel->getBoundingBox().y);
+    pauseMenuNode->fitBetween(fittedMargin, tries - fittedMargin);
 }
 
 } // namespace torvane
