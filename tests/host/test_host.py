@@ -217,6 +217,56 @@ class HostTest(HostCase):
         with contextlib.closing(sqlite3.connect(saves / "MyDatabase.db3")) as save:
             self.assertEqual(save.execute("SELECT _value FROM Master WHERE _id = 'coins'").fetchone(), ("3056",))
 
+    def test_a_second_copy_is_refused_whatever_became_of_the_lock_file(self):
+        # Root opens a file whatever its mode, so there both copies play as another user, as a player's game would.
+        player = ("setpriv", "--reuid=65534", "--regid=65534", "--clear-groups") if os.geteuid() == 0 else ()
+        self.home.chmod(0o755)
+        self.start_display()
+        window_left = lambda: not self.run_command("xdotool", "search", "--name", "^Torvane Skirmish$").stdout
+        saved = lambda saves: {file.name: file.read_bytes() for file in saves.iterdir() if file.name != "torvane.lock"}
+        # Each breaks the lock file before the first copy starts, or while it plays.
+        breaks = (
+            ("left unreadable by another user", lambda lock: lock.touch(mode=0), False),
+            ("a link into a folder since removed", lambda lock: lock.symlink_to(self.home / "gone" / lock.name), False),
+            ("deleted while the first copy plays", Path.unlink, True),
+        )
+        for case, break_lock, while_playing in breaks:
+            with self.subTest(case):
+                saves = self.home / case.replace(" ", "-")
+                saves.mkdir()
+                with contextlib.closing(sqlite3.connect(saves / "MyDatabase.db3")) as save, save:
+                    save.execute("CREATE TABLE Master (_id TEXT PRIMARY KEY, _value TEXT)")
+                    save.executemany("INSERT INTO Master VALUES (?, ?)", [("version", "4"), ("coins", "3056")])
+                if player:
+                    for path in (saves, saves / "MyDatabase.db3"):
+                        os.chown(path, 65534, 65534)
+                lock = saves / "torvane.lock"
+                if not while_playing:
+                    break_lock(lock)
+                game = (*player, PROGRAM, "--size", "640x360", "--save-dir", str(saves))
+                with self.running(*game) as first:
+                    self.find_window(first)
+                    if while_playing:
+                        break_lock(lock)
+                    first.send_signal(signal.SIGSTOP)
+                    try:
+                        before = saved(saves)
+                        second = self.run_command(*game)
+                        self.assertEqual(second.returncode, 1, second.stderr)
+                        self.assertEqual(len(second.stderr.splitlines()), 1, second.stderr)
+                        self.assertIn(f"the save folder {saves} is in use by another copy of the game", second.stderr)
+                        self.assertEqual(saved(saves), before)
+                    finally:
+                        first.send_signal(signal.SIGCONT)
+                    first.terminate()
+                    log = first.communicate(timeout=PATIENCE)[1]
+                self.assertEqual(first.returncode, 0, log)
+                self.assertNotIn("cannot be locked", log)
+                with contextlib.closing(sqlite3.connect(saves / "MyDatabase.db3")) as save:
+                    self.assertEqual(save.execute("SELECT _value FROM Master WHERE _id = 'coins'").fetchone(),
+                                     ("3056",))
+                self.assertTrue(wait_for(window_left))
+
 
 class Screen:
     """The display as Xvfb keeps it in its frame-buffer file, seen through a window."""
