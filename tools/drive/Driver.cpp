@@ -112,6 +112,10 @@ Report Driver::run() {
     report.missingAssets = files::missingAssets();
     pilots.clear();
     director().shutDown();
+    // As at quit, what waits is tried once more at once.
+    SQLManager& save = *torvane::services().sqlManager;
+    { const SQLManager::Transaction last(save); }
+    report.unsavedRows = static_cast<int>(save.countWaiting());
     report.leakedNodes = Node::countAlive();
     report.leakedBodies = PhysicsBody::countAlive();
     return report;

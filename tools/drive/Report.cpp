@@ -108,6 +108,7 @@ std::string Report::toJson() const {
     json.add("unanswered_seconds", unansweredSeconds);
     json.add("backgrounds", backgrounds);
     json.add("lost_in_background", lostInBackground);
+    json.add("unsaved_rows", unsavedRows);
     json.add("peak_memory_mb", peakMegabytes());
     json.add("state_hash", fmt::format("{:016x}", stateHash));
     return json.finish();

@@ -34,6 +34,8 @@ struct Report {
     double unansweredSeconds = 0;
     int backgrounds = 0;
     int lostInBackground = 0;
+    /// Rows of the save still waiting to be written when the run ended.
+    int unsavedRows = 0;
     std::uint64_t stateHash = 0;
 
     /// One line.
