@@ -269,6 +269,8 @@ bool SQLManager::setAside(const std::string& damage) {
     // What the table still holds comes back, under whatever the game saved since; so do the rows it has read, where
     // the scan cannot reach them.
     std::optional<Found> read = salvage::readRemains(databasePath);
+    for (int attempt = 1; !read && attempt < tries; ++attempt)
+        read = salvage::readRemains(databasePath);
     if (!read)
         return giveUp("it cannot be read now, and is read again at the next start");
     Found remains = std::move(*read);
