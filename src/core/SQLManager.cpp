@@ -109,7 +109,10 @@ SQLManager::Transaction::~Transaction() {
 
 SQLManager::SQLManager(bool disabled) : SQLManager(disabled, Patience{}) {}
 
-SQLManager::SQLManager(bool disabled, Patience patience) : isDisabled(disabled), patience(patience) {
+SQLManager::SQLManager(bool disabled, Patience patience) : SQLManager(disabled, patience, {}) {}
+
+SQLManager::SQLManager(bool disabled, Patience patience, std::function<void()> whileStarting)
+    : isDisabled(disabled), patience(patience), whileStarting(std::move(whileStarting)) {
     if (isDisabled)
         return;
     // What a frame saves is held until the frame's end and written then in one transaction: whatever one touch, one
@@ -210,6 +213,8 @@ bool SQLManager::waitForLock(int count) {
     if (isStarting && !std::exchange(hasSaidItWaits, true))
         logWarning("The save {} is held by another program: the game waits for it, for up to {:g} s", databasePath,
                    std::chrono::duration<double>(patience.startWait).count());
+    if (isStarting && whileStarting)
+        whileStarting();
     std::this_thread::sleep_for(std::min<Clock::duration>(until - now, count < 20 ? 1ms : 10ms));
     return true;
 }

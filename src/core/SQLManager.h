@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -66,6 +67,8 @@ public:
     /// A disabled manager touches no file and leaves every slot as it is.
     explicit SQLManager(bool disabled);
     SQLManager(bool disabled, Patience patience);
+    /// `whileStarting` is called again and again while the start waits for another program's lock.
+    SQLManager(bool disabled, Patience patience, std::function<void()> whileStarting);
     /// Tries once more to write what waits, and says how much could not be.
     ~SQLManager();
     SQLManager(const SQLManager&) = delete;
@@ -233,6 +236,7 @@ private:
     Clock::time_point lastTry;
     /// Until the first frame the game is starting, and waits long for its save.
     bool isStarting = true;
+    std::function<void()> whileStarting;
     Clock::time_point startedAt;
     bool hasSaidItWaits = false;
     /// How long SQLite waits now for another program's lock, and since when it has waited.

@@ -24,6 +24,8 @@ public:
     virtual void openUrl(const std::string& url) = 0;
     /// The calendar clock, in whole seconds since 1970-01-01 UTC.
     virtual std::int64_t secondsSinceEpoch() const = 0;
+    /// Called again and again while the start waits for the save, so that the device does not take the game for hung.
+    virtual void keepAnswering() {}
 };
 
 } // namespace torvane

@@ -35,7 +35,8 @@ using namespace std::chrono_literals;
 /// The save record and its database, as after a start of the game.
 struct LoadedSave {
     LoadedSave() : LoadedSave(SQLManager::Patience{}) {}
-    explicit LoadedSave(SQLManager::Patience patience) : database(false, patience) {
+    explicit LoadedSave(SQLManager::Patience patience, std::function<void()> whileStarting = {})
+        : database(false, patience, std::move(whileStarting)) {
         data.initFormattedSlots();
         data.load(database);
     }
@@ -650,9 +651,11 @@ TEST_F(SQLManagerTest, AStartWaitsForASaveThatAnotherProgramWritesAndNeverPlaysO
          {Case{300ms, 30s, 77, {"waits for it"}}, Case{1500ms, 200ms, 0, {"waits for it", "not being saved"}}}) {
         const std::string before = readBytes(file);
         const LogCapture log;
+        int answered = 0;
         {
             const Writer writer(file, holds);
-            LoadedSave save({.startWait = startWait});
+            LoadedSave save({.startWait = startWait}, [&answered] { ++answered; });
+            EXPECT_GT(answered, 0) << "the device is kept answering while the start waits";
             EXPECT_EQ(save.data.coins, coins) << holds.count();
             save.saveCoins(coins + 1);
         }

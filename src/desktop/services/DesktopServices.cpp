@@ -46,6 +46,11 @@ void DesktopServices::openUrl(const std::string& url) {
         logWarning("No web browser could be opened");
 }
 
+void DesktopServices::keepAnswering() {
+    // The window's events are taken in, and handled once the game has started.
+    SDL_PumpEvents();
+}
+
 std::int64_t DesktopServices::secondsSinceEpoch() const {
     return options.calendar ? options.calendar() : std::time(nullptr);
 }

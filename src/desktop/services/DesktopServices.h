@@ -37,6 +37,7 @@ public:
     const AppSettings& settings() const override { return options.settings; }
     void openUrl(const std::string& url) override;
     std::int64_t secondsSinceEpoch() const override;
+    void keepAnswering() override;
 
 private:
     DesktopOptions options;
