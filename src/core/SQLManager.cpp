@@ -526,10 +526,12 @@ void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
                 rowsRead.try_emplace(key, std::move(row.text));
         waiting.clear();
         needsTable = false;
-        if (std::exchange(hasTakenInUnsaved, false)) {
-            std::error_code unseen;
-            fs::remove(unsavedPath(), unseen);
+        // What was kept beside the save is in it now. A file that cannot go yet is tried again with every later
+        // write, so that the next start is the less likely to take in again rows that are older by then.
+        if (std::error_code kept; hasTakenInUnsaved) {
+            fs::remove(unsavedPath(), kept);
             syncFolderOf(unsavedPath());
+            hasTakenInUnsaved = static_cast<bool>(kept);
         }
         return;
     }
