@@ -144,7 +144,8 @@ SQLManager::SQLManager(bool disabled, Patience patience, std::function<void()> w
         isNewDatabase = false;
     else if (!hasSetAside) // a read that found damage has started the new save already
         createDatabaseContents();
-    if (!isNewDatabase)
+    // Even a new save takes in what the last end kept: left for later, it would be written over newer rows.
+    if (database || salvaged)
         takeInUnsaved();
 }
 
@@ -156,7 +157,8 @@ SQLManager::~SQLManager() {
     isStarting = false;
     writeWaiting(Urgency::atOnce);
     if (isFailing && !waiting.empty()) {
-        if (keepUnsaved())
+        // Rows saved while the file could not be read may stand on defaults: they are never kept.
+        if ((database || salvaged) && keepUnsaved())
             logError("{} of the rows saved could not be written to {} ({}); they are kept in {} and written at the "
                      "next start",
                      waiting.size(), databasePath, failure, unsavedPath());
@@ -377,6 +379,9 @@ bool SQLManager::keepUnsaved() {
     const std::string path = unsavedPath();
     const std::string fresh = path + ".new";
     std::error_code unseen;
+    // One that the start could not read is left for a later start, which may.
+    if (!hasTakenInUnsaved && fs::exists(path, unseen))
+        return false;
     fs::remove(fresh, unseen);
     sqlite3* opened = nullptr;
     sqlite3_open(fresh.c_str(), &opened);
@@ -393,6 +398,12 @@ bool SQLManager::keepUnsaved() {
     for (auto row = rows.begin(); isWritten && row != rows.end(); ++row)
         isWritten = run("INSERT INTO Unsaved (_id, _value, _replaces) VALUES (?1, ?2, ?3);",
                         {(*row)->first, (*row)->second.text, (*row)->second.replaces ? "1" : "0"});
+    // A new save that could not take a damaged one's place yet: what the game held of it goes too, where a new look
+    // at the damaged file could not find it.
+    if (salvaged)
+        for (auto row = salvaged->rows.begin(); isWritten && row != salvaged->rows.end(); ++row)
+            isWritten = run("INSERT OR IGNORE INTO Unsaved (_id, _value, _replaces) VALUES (?1, ?2, 0);",
+                            {row->first, row->second});
     isWritten = isWritten && run("COMMIT;");
     std::error_code error;
     if (isWritten)
@@ -440,7 +451,9 @@ void SQLManager::takeInUnsaved() {
     for (std::size_t row = 0; row < rows.size(); ++row)
         keep(rows[row].first, std::move(rows[row].second), replaces[row]);
     hasTakenInUnsaved = true;
-    logInfo("The {} that the last end could not write to the save {} are written now, from {}", rowCount(rows.size()),
+    // The rows stand for a save's, and the loads read them.
+    isNewDatabase = isNewDatabase && rows.empty();
+    logInfo("The {} that the last end could not write to the save {} are taken in from {}", rowCount(rows.size()),
             databasePath, path);
 }
 
@@ -532,6 +545,8 @@ void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
             fs::remove(unsavedPath(), kept);
             syncFolderOf(unsavedPath());
             hasTakenInUnsaved = static_cast<bool>(kept);
+            if (!kept)
+                logInfo("What was kept in {} is in the save now", unsavedPath());
         }
         return;
     }

@@ -148,7 +148,6 @@ private:
     /// Opens the save again, where it now lies, keeping the present connection when that cannot be done.
     bool reopen();
     void disconnect();
-    void setLockWait(std::chrono::milliseconds wait);
     /// Called by SQLite while another program holds the file: false when the game waits no longer.
     bool waitForLock(int count);
     /// Why the open file cannot be the save, if it cannot.

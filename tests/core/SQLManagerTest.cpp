@@ -768,6 +768,40 @@ TEST_F(SQLManagerTest, AFrameIsNotHeldUpByAnotherProgramsLock) {
     EXPECT_EQ(save.database.countWaiting(), 0u);
 }
 
+// What an end kept beside the save is taken in by the next start whatever it finds, even a new save in the place of a
+// damaged one: left for later, it would be written over newer rows. One that cannot be read is never written over.
+TEST_F(SQLManagerTest, WhatAnEndKeptIsTakenInByAnyStartAndOneThatCannotBeReadIsLeftAsItIs) {
+    const fs::path kept = file.string() + ".unsaved";
+    const auto endWhileHeld = [this](int coins) {
+        const LogCapture log;
+        std::unique_ptr<Reader> reader;
+        {
+            LoadedSave save(impatient);
+            reader = std::make_unique<Reader>(file);
+            save.saveCoins(coins);
+        }
+        return log.complaints;
+    };
+    LoadedSave().saveCoins(1);
+    endWhileHeld(5000);
+    ASSERT_TRUE(fs::exists(kept));
+    std::ofstream(file, std::ios::trunc) << "Dear diary, this is not a database.";
+    {
+        LoadedSave save;
+        EXPECT_EQ(save.data.coins, 5000);
+        EXPECT_EQ(save.data.zoneUnlockStat[0], e_zoneOpen) << "what was not kept has its default";
+        save.saveCoins(5001);
+    }
+    EXPECT_FALSE(fs::exists(kept));
+    EXPECT_EQ(LoadedSave().data.coins, 5001);
+
+    std::ofstream(kept, std::ios::trunc) << "not rows";
+    const std::string unreadable = readBytes(kept);
+    EXPECT_THAT(endWhileHeld(6000), Contains(AllOf(HasSubstr("cannot be read now"), HasSubstr(kept.string()))));
+    EXPECT_TRUE(readBytes(kept) == unreadable);
+    EXPECT_EQ(readRows(file).at("coins"), "5001");
+}
+
 /// Lets a process start and save ever more coins, and kills it after `life`. Gives the last coins it had saved.
 int saveUntilKilled(int coins, std::chrono::microseconds life) {
     int channel[2];
