@@ -368,6 +368,9 @@ TEST_F(MemoryGame, ThePauseMenuLeavesTheTriesInSightAndWorksByTouchOnEveryScreen
                 child->setVisible(true);
             EXPECT_LT(board.maxY(), triesBottom());
             EXPECT_GT(board.y, 0) << "the frame is cut by the screen's bottom edge";
+            if (frame.width * 9 <= frame.height * 16) {
+                EXPECT_EQ(panel.getScale(), 1.0f) << "where the menu fitted, it keeps its size";
+            }
             for (const Node* control : std::initializer_list<const Node*>{
                      inMenu("resumeButton"), inMenu("returnButton"), panel.musicRow->control, panel.effectsRow->control,
                      panel.musicRow->slider, panel.effectsRow->slider, panel.sensitivityRow->slider})
