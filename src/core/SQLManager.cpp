@@ -423,7 +423,8 @@ void SQLManager::takeInUnsaved() {
     if (!fs::exists(path, unseen))
         return;
     sqlite3* opened = nullptr;
-    sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    // Opened to write, so that a commit cut short with the save's is rolled back with it.
+    sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
     sqlite3_stmt* prepared = nullptr;
     if (file)
@@ -586,6 +587,16 @@ std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
         rows.push_back(&row);
     std::ranges::sort(rows, {}, [](const Rows::value_type* row) { return row->second.order; });
 
+    // The rows kept beside the save at the last end leave that file in the same commit in which they reach the save:
+    // no later start takes them in again over what was saved after them.
+    std::error_code unseen;
+    const bool clearsKept = hasTakenInUnsaved && canClearKept && fs::exists(unsavedPath(), unseen) &&
+                            execute("ATTACH DATABASE ?1 AS kept;", {unsavedPath()}).code == SQLITE_OK;
+    const auto detach = [&] {
+        if (clearsKept)
+            execute("DETACH DATABASE kept;");
+    };
+
     int result = execute("BEGIN IMMEDIATE;").code;
     if (result == SQLITE_OK && needsTable)
         result = execute("CREATE TABLE IF NOT EXISTS Master (_id TEXT PRIMARY KEY, _value TEXT);").code;
@@ -597,14 +608,20 @@ std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
                          {key, waitingRow.text})
                      .code;
     }
+    // A file that will not be emptied is removed after the commit instead, from the next try on.
+    if (result == SQLITE_OK && clearsKept && (result = execute("DELETE FROM kept.Unsaved;").code) != SQLITE_OK)
+        canClearKept = false;
     if (result == SQLITE_OK)
         result = execute("COMMIT;").code;
-    if (result == SQLITE_OK)
+    if (result == SQLITE_OK) {
+        detach();
         return {result, {}};
+    }
 
     std::string reason = database ? sqlite3_errmsg(database) : sqlite3_errstr(result);
     if (database && !sqlite3_get_autocommit(database))
         execute("ROLLBACK;");
+    detach();
     // A transaction that cannot even be given up would swallow every later try: a new connection starts clean.
     if (database && !sqlite3_get_autocommit(database)) {
         disconnect();

@@ -243,6 +243,8 @@ private:
     Clock::time_point lockedSince;
     /// What waits holds the rows of the file beside the save, which goes once they are written.
     bool hasTakenInUnsaved = false;
+    /// That file is emptied in the commit that writes its rows to the save, as long as it lets itself be.
+    bool canClearKept = true;
 
     /// Open scopes, the frame's included.
     int scopeDepth = 0;
