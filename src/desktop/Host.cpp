@@ -35,6 +35,14 @@ Host::Host(const HostOptions& options)
     files::setWritablePath(saveFolder.string());
     audio::openDevice();
     director().setFrameSize(window.getPixelSize());
+    // While the start waits for a save that another program holds, the window shows its empty screen and answers.
+    services.keepAnsweringWith([this, shown = Clock::time_point{}]() mutable {
+        if (const Clock::time_point now = Clock::now(); now - shown > std::chrono::milliseconds(100)) {
+            shown = now;
+            window.draw();
+            window.present();
+        }
+    });
     if (!application->start())
         throw std::runtime_error("the game could not start");
     window.setTitle(director().getTitle());

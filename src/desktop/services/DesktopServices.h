@@ -38,8 +38,11 @@ public:
     void openUrl(const std::string& url) override;
     std::int64_t secondsSinceEpoch() const override;
     void keepAnswering() override;
+    /// What keeping the window answering takes besides its events, such as showing a picture now and then.
+    void keepAnsweringWith(std::function<void()> show) { showWhileWaiting = std::move(show); }
 
 private:
+    std::function<void()> showWhileWaiting;
     DesktopOptions options;
     DesktopJava javaSide;
     HouseAds houseAds;
