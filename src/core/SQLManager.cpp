@@ -158,7 +158,7 @@ SQLManager::~SQLManager() {
     writeWaiting(Urgency::atOnce);
     if (isFailing && !waiting.empty()) {
         // Rows saved while the file could not be read may stand on defaults: they are never kept.
-        if ((database || salvaged) && keepUnsaved())
+        if ((database || salvaged || isKeptForNextStart) && keepUnsaved())
             logError("{} of the rows saved could not be written to {} ({}); they are kept in {} and written at the "
                      "next start",
                      waiting.size(), databasePath, failure, unsavedPath());
@@ -260,8 +260,17 @@ bool SQLManager::setAside(const std::string& damage) {
     disconnect();
     const auto giveUp = [&](std::string_view why) {
         hasReportedFailure = true;
-        logError("The save {} is damaged ({}) and cannot be set aside ({}); progress is not being saved", databasePath,
-                 damage, why);
+        if (isStarting) {
+            logError("The save {} is damaged ({}) and cannot be set aside ({}); progress is not being saved",
+                     databasePath, damage, why);
+            return false;
+        }
+        // The game holds the file's rows since the start: what it saves is kept beside the file at the end, for the
+        // next start to write into whatever save it makes of it.
+        isKeptForNextStart = isFailing = true;
+        failure = fmt::format("damaged ({}), and it cannot be set aside ({})", damage, why);
+        logError("The save {} is {}; it is left as it is for the next start, and what is saved is kept beside it",
+                 databasePath, failure);
         return false;
     };
     // A file that no one may write to is kept as the player left it, whoever runs the game.
@@ -398,12 +407,16 @@ bool SQLManager::keepUnsaved() {
     for (auto row = rows.begin(); isWritten && row != rows.end(); ++row)
         isWritten = run("INSERT INTO Unsaved (_id, _value, _replaces) VALUES (?1, ?2, ?3);",
                         {(*row)->first, (*row)->second.text, (*row)->second.replaces ? "1" : "0"});
-    // A new save that could not take a damaged one's place yet: what the game held of it goes too, where a new look
-    // at the damaged file could not find it.
+    // A damaged file that no new save has taken the place of yet: what the game held of it goes too, where a new
+    // look at the damaged file could not find it.
+    std::vector<std::pair<std::string, std::string>> held;
     if (salvaged)
-        for (auto row = salvaged->rows.begin(); isWritten && row != salvaged->rows.end(); ++row)
-            isWritten = run("INSERT OR IGNORE INTO Unsaved (_id, _value, _replaces) VALUES (?1, ?2, 0);",
-                            {row->first, row->second});
+        held = salvaged->rows;
+    else if (isKeptForNextStart)
+        held.assign(rowsRead.begin(), rowsRead.end());
+    for (auto row = held.begin(); isWritten && row != held.end(); ++row)
+        isWritten = run("INSERT OR IGNORE INTO Unsaved (_id, _value, _replaces) VALUES (?1, ?2, 0);",
+                        {row->first, row->second});
     isWritten = isWritten && run("COMMIT;");
     std::error_code error;
     if (isWritten)

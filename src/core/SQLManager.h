@@ -228,6 +228,9 @@ private:
         std::vector<std::pair<std::string, std::string>> rows;
     };
     std::optional<Salvaged> salvaged;
+    /// A damaged file that could not be set aside during play is left for the next start, and what the game saves
+    /// is kept beside it at the end.
+    bool isKeptForNextStart = false;
     /// The last try to write failed, and the rows wait for the next.
     bool isFailing = false;
     /// What SQLite said of the last try that failed.

@@ -802,6 +802,36 @@ TEST_F(SQLManagerTest, WhatAnEndKeptIsTakenInByAnyStartAndOneThatCannotBeReadIsL
     EXPECT_EQ(readRows(file).at("coins"), "5001");
 }
 
+// Damage found during play in a file that cannot even be read then is left for the next start, and what the game
+// saves meanwhile is kept beside it: the next start makes a new save of it, and nothing is reset.
+TEST_F(SQLManagerTest, DamageFoundDuringPlayInAFileThatCannotBeReadCostsNothingAtTheNextStart) {
+    {
+        LoadedSave first;
+        first.saveCoins(700);
+        first.data.enemyCoins.value = 70;
+        first.database.save(first.data.enemyCoins);
+    }
+    {
+        FaultyDisk disk("MyDatabase.db3", FaultyDisk::Call::open, 0, SQLITE_CANTOPEN);
+        LoadedSave save({.retryPace = 0ms});
+        tick();
+        std::ofstream(file, std::ios::trunc) << "Dear diary, this is not a database.";
+        disk.failEveryCall(true);
+        const LogCapture log;
+        director().post([&] { save.saveCoins(701); });
+        tick();
+        EXPECT_THAT(log.complaints,
+                    ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("left as it is for the next start"))));
+        disk.failEveryCall(false);
+    }
+    const LogCapture log;
+    const LoadedSave next;
+    EXPECT_EQ(next.data.coins, 701);
+    EXPECT_EQ(next.data.enemyCoins, 70) << "what the game held of the file comes back too";
+    EXPECT_EQ(readRows(file).size(), 402u);
+    EXPECT_FALSE(fs::exists(file.string() + ".unsaved"));
+}
+
 /// Lets a process start and save ever more coins, and kills it after `life`. Gives the last coins it had saved.
 int saveUntilKilled(int coins, std::chrono::microseconds life) {
     int channel[2];

@@ -30,6 +30,8 @@ public:
 
     /// The next call of that kind fails.
     void failNext() { nth = calls + 1; }
+    /// Every call of that kind fails, until told otherwise.
+    void failEveryCall(bool fails) { failsEveryCall = fails; }
     /// How many calls of that kind there were.
     int count() const { return calls; }
     bool hasFailed() const { return calls >= nth; }
@@ -45,7 +47,11 @@ private:
     static File& of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
 
     /// True when this call is the one that fails.
-    bool fails(Call made, bool isWatched) { return isWatched && made == call && ++calls == nth; }
+    bool fails(Call made, bool isWatched) {
+        if (!isWatched || made != call)
+            return false;
+        return ++calls == nth || failsEveryCall;
+    }
 
     static int openFile(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* opened, int flags, int* outFlags) {
         auto& disk = *static_cast<FaultyDisk*>(vfs->pAppData);
@@ -112,6 +118,7 @@ private:
     int nth;
     int code;
     int calls = 0;
+    bool failsEveryCall = false;
     sqlite3_vfs* real = nullptr;
     sqlite3_vfs vfs{};
     sqlite3_io_methods methods{};
