@@ -760,7 +760,7 @@ TEST_F(SQLManagerTest, AFrameIsNotHeldUpByAnotherProgramsLock) {
         const auto begin = std::chrono::steady_clock::now();
         director().post([&] { save.saveCoinsAndStars(5, 3); });
         tick();
-        EXPECT_LT(std::chrono::steady_clock::now() - begin, patient.lockWait / 4) << "the frame waited for the lock";
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, 1s) << "the frame waited for the lock";
         EXPECT_EQ(save.database.countWaiting(), 2u);
     }
     { const SQLManager::Transaction background(save.database); }
