@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -97,6 +98,35 @@ std::optional<std::size_t> writeNewSave(const std::string& path, const Found& ro
     return written;
 }
 
+/// The rows kept beside the save: key, text, and whether it replaces the save's row.
+using KeptRows = std::vector<std::tuple<std::string, std::string, bool>>;
+
+/// Reads them, opened to write, so that a commit cut short with the save's is rolled back with it. Nothing when they
+/// cannot be read, and then `why`.
+std::optional<KeptRows> readKeptRows(const std::string& path, std::string& why) {
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
+    sqlite3_stmt* prepared = nullptr;
+    if (file)
+        sqlite3_prepare_v2(file.get(), "SELECT _id, _value, _replaces FROM Unsaved ORDER BY rowid;", -1, &prepared,
+                           nullptr);
+    const Statement finalizer(prepared, sqlite3_finalize);
+    KeptRows rows;
+    int result = prepared ? SQLITE_ROW : SQLITE_ERROR;
+    while (prepared && (result = sqlite3_step(prepared)) == SQLITE_ROW) {
+        const auto text = [&](int column) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(prepared, column));
+            return bytes ? std::string(bytes, sqlite3_column_bytes(prepared, column)) : std::string();
+        };
+        rows.emplace_back(text(0), text(1), sqlite3_column_int(prepared, 2) != 0);
+    }
+    if (result == SQLITE_DONE)
+        return rows;
+    why = file ? sqlite3_errmsg(file.get()) : "out of memory";
+    return std::nullopt;
+}
+
 } // namespace
 
 SQLManager::Transaction::Transaction(SQLManager& manager) : manager(manager) {
@@ -155,16 +185,20 @@ SQLManager::~SQLManager() {
     if (isInFrame)
         closeScope(false, Urgency::paced);
     isStarting = false;
+    isKeptBeside = false;
     writeWaiting(Urgency::atOnce);
     if (isFailing && !waiting.empty()) {
-        // Rows saved while the file could not be read may stand on defaults: they are never kept.
-        if ((database || salvaged || isKeptForNextStart) && keepUnsaved())
+        if (isKeptBeside)
             logError("{} of the rows saved could not be written to {} ({}); they are kept in {} and written at the "
                      "next start",
                      waiting.size(), databasePath, failure, unsavedPath());
         else
-            logError("{} of the rows saved could not be written to {} ({}) and are lost", waiting.size(), databasePath,
-                     failure);
+            logError("{} of the rows saved could not be written to {} ({}) and are lost{}", waiting.size(),
+                     databasePath, failure,
+                     hasTakenInUnsaved ? fmt::format(", but for those taken in from {}, which stay there for the "
+                                                     "next start",
+                                                     unsavedPath())
+                                       : "");
     }
     disconnect();
 }
@@ -252,7 +286,8 @@ std::optional<std::string> SQLManager::findDamage() {
 
 std::optional<std::string> SQLManager::findDamageAgain() {
     // SQLite takes a read that the disk failed for damage, too: only a new connection that finds it again makes it so.
-    reopen();
+    if (!reopen())
+        return std::nullopt;
     return findDamage();
 }
 
@@ -265,12 +300,12 @@ bool SQLManager::setAside(const std::string& damage) {
                      databasePath, damage, why);
             return false;
         }
-        // The game holds the file's rows since the start: what it saves is kept beside the file at the end, for the
-        // next start to write into whatever save it makes of it.
-        isKeptForNextStart = isFailing = true;
+        // The game holds the file's rows since the start: it is tried again with what is saved, which waits and is
+        // kept beside the file on the way to the background and at the end, for whatever start sets it aside.
+        isFailing = true;
         failure = fmt::format("damaged ({}), and it cannot be set aside ({})", damage, why);
-        logError("The save {} is {}; it is left as it is for the next start, and what is saved is kept beside it",
-                 databasePath, failure);
+        if (!std::exchange(leftDamage, damage))
+            logError("The save {} is {}; it is left as it is, and what is saved waits", databasePath, failure);
         return false;
     };
     // A file that no one may write to is kept as the player left it, whoever runs the game.
@@ -290,6 +325,7 @@ bool SQLManager::setAside(const std::string& damage) {
     if (!read)
         return giveUp("it cannot be read now, and is read again at the next start");
     Found remains = std::move(*read);
+    leftDamage.reset();
     for (const auto& [key, text] : rowsRead)
         remains.emplace_back(key, text);
     std::erase_if(remains, [this](const auto& row) {
@@ -412,7 +448,7 @@ bool SQLManager::keepUnsaved() {
     std::vector<std::pair<std::string, std::string>> held;
     if (salvaged)
         held = salvaged->rows;
-    else if (isKeptForNextStart)
+    else if (leftDamage)
         held.assign(rowsRead.begin(), rowsRead.end());
     for (auto row = held.begin(); isWritten && row != held.end(); ++row)
         isWritten = run("INSERT OR IGNORE INTO Unsaved (_id, _value, _replaces) VALUES (?1, ?2, 0);",
@@ -427,6 +463,8 @@ bool SQLManager::keepUnsaved() {
         return false;
     }
     syncFolderOf(path);
+    // Every row of it waits: it goes with the commit that writes them.
+    hasTakenInUnsaved = true;
     return true;
 }
 
@@ -435,39 +473,27 @@ void SQLManager::takeInUnsaved() {
     std::error_code unseen;
     if (!fs::exists(path, unseen))
         return;
-    sqlite3* opened = nullptr;
-    // Opened to write, so that a commit cut short with the save's is rolled back with it.
-    sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
-    sqlite3_stmt* prepared = nullptr;
-    if (file)
-        sqlite3_prepare_v2(file.get(), "SELECT _id, _value, _replaces FROM Unsaved ORDER BY rowid;", -1, &prepared,
-                           nullptr);
-    const Statement finalizer(prepared, sqlite3_finalize);
-    Found rows;
-    std::vector<bool> replaces;
-    int result = prepared ? SQLITE_ROW : SQLITE_ERROR;
-    while (prepared && (result = sqlite3_step(prepared)) == SQLITE_ROW) {
-        const auto text = [&](int column) {
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(prepared, column));
-            return bytes ? std::string(bytes, sqlite3_column_bytes(prepared, column)) : std::string();
-        };
-        rows.emplace_back(text(0), text(1));
-        replaces.push_back(sqlite3_column_int(prepared, 2) != 0);
-    }
-    if (result != SQLITE_DONE) {
-        // Kept for a later start, which may read it.
-        logError("The rows that the last end could not write to the save are kept in {}, which cannot be read now "
-                 "({}); it is left as it is",
-                 path, file ? sqlite3_errmsg(file.get()) : "out of memory");
+    std::optional<KeptRows> kept;
+    std::string why;
+    for (int attempt = 0; !kept && attempt < tries; ++attempt)
+        kept = readKeptRows(path, why);
+    if (!kept) {
+        // Left as it is for a later start, which may read it. Until then nothing is saved: what this run wrote
+        // would be older than its rows, and they would be written over it.
+        hasReportedFailure = true;
+        logError("The rows that the last end could not write to the save {} are kept in {}, which cannot be read now "
+                 "({}); it is left as it is for a later start, and progress is not being saved",
+                 databasePath, path, why);
+        disconnect();
+        salvaged.reset();
         return;
     }
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        keep(rows[row].first, std::move(rows[row].second), replaces[row]);
+    for (auto& [key, text, replaces] : *kept)
+        keep(key, std::move(text), replaces);
     hasTakenInUnsaved = true;
     // The rows stand for a save's, and the loads read them.
-    isNewDatabase = isNewDatabase && rows.empty();
-    logInfo("The {} that the last end could not write to the save {} are taken in from {}", rowCount(rows.size()),
+    isNewDatabase = isNewDatabase && kept->empty();
+    logInfo("The {} that the last end could not write to the save {} are taken in from {}", rowCount(kept->size()),
             databasePath, path);
 }
 
@@ -525,15 +551,23 @@ void SQLManager::keep(const std::string& key, std::string text, bool replaces) {
 }
 
 void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
-    if ((!database && !salvaged) || (waiting.empty() && !needsTable && !salvaged))
+    // A damaged file is worked on until a new save takes its place, whether anything waits or not.
+    const bool mends = salvaged || leftDamage;
+    if ((!database && !mends) || (waiting.empty() && !needsTable && !mends))
         return;
     const Clock::time_point now = Clock::now();
     const bool isRecent = now - lastTry < patience.retryPace;
     if (isFailing && urgency == Urgency::paced && isRecent)
         return;
     lastTry = now;
-    if (!database && !putNewSaveInPlace())
+    if (!database && leftDamage)
+        setAside(std::string(*leftDamage));
+    else if (!database)
+        putNewSaveInPlace();
+    if (!database) {
+        keepIfGoingAway(urgency);
         return;
+    }
     // During play a lock is waited for no longer than a frame. Going away waits longer, but not again right after a
     // try (as at quit, which goes to the background first).
     const std::chrono::milliseconds playing = lockWait;
@@ -583,8 +617,6 @@ void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
         writeWaiting(urgency, false);
         return;
     }
-    if (!database && !salvaged)
-        return;
     if (database) {
         failure = reason;
         if (!std::exchange(isFailing, true))
@@ -592,6 +624,15 @@ void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
                      "takes it",
                      databasePath, reason);
     }
+    keepIfGoingAway(urgency);
+}
+
+void SQLManager::keepIfGoingAway(Urgency urgency) {
+    // The game may be ended while away, and what waits is kept beside the save until the file takes it. Rows saved
+    // while the file could not be read may stand on defaults: they are never kept.
+    isKeptBeside = false;
+    if (urgency == Urgency::atOnce && isFailing && !waiting.empty() && (database || salvaged || leftDamage))
+        isKeptBeside = keepUnsaved();
 }
 
 std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
@@ -646,9 +687,15 @@ std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
 SQLManager::Read SQLManager::readRow(const std::string& key) {
     Read row;
     std::optional<Result> result;
-    if (database && !needsTable)
-        result = read("SELECT _value FROM Master WHERE _id = ?1 LIMIT 1;", {key});
     const auto known = rowsRead.find(key);
+    if (database && !needsTable) {
+        // A row that the game holds is not waited for during play.
+        const std::chrono::milliseconds playing = lockWait;
+        if (known != rowsRead.end() && !isStarting)
+            lockWait = 0ms;
+        result = read("SELECT _value FROM Master WHERE _id = ?1 LIMIT 1;", {key});
+        lockWait = playing;
+    }
     if (result && result->code == SQLITE_OK) {
         row.text = std::move(result->text);
     } else if (salvaged) {

@@ -168,6 +168,8 @@ private:
     std::string unsavedPath() const { return databasePath + ".unsaved"; }
     /// Writes what waits into that file, whole or not at all. False when it could not.
     bool keepUnsaved();
+    /// Does so on the way to the background and at the end, while the save does not take what waits.
+    void keepIfGoingAway(Urgency urgency);
     /// Adds what that file holds to what waits, to be written with the start.
     void takeInUnsaved();
 
@@ -228,9 +230,10 @@ private:
         std::vector<std::pair<std::string, std::string>> rows;
     };
     std::optional<Salvaged> salvaged;
-    /// A damaged file that could not be set aside during play is left for the next start, and what the game saves
-    /// is kept beside it at the end.
-    bool isKeptForNextStart = false;
+    /// Why a damaged file that could not be set aside during play is damaged: it is tried again with what is saved.
+    std::optional<std::string> leftDamage;
+    /// The file beside the save holds every row that waits.
+    bool isKeptBeside = false;
     /// The last try to write failed, and the rows wait for the next.
     bool isFailing = false;
     /// What SQLite said of the last try that failed.

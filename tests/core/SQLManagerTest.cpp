@@ -800,6 +800,17 @@ TEST_F(SQLManagerTest, WhatAnEndKeptIsTakenInByAnyStartAndOneThatCannotBeReadIsL
     EXPECT_THAT(endWhileHeld(6000), Contains(AllOf(HasSubstr("cannot be read now"), HasSubstr(kept.string()))));
     EXPECT_TRUE(readBytes(kept) == unreadable);
     EXPECT_EQ(readRows(file).at("coins"), "5001");
+
+    // A read of it that fails once is tried again.
+    fs::remove(kept);
+    endWhileHeld(7000);
+    {
+        const FaultyDisk disk(".db3.unsaved", FaultyDisk::Call::read, 1, SQLITE_IOERR_READ);
+        EXPECT_EQ(LoadedSave().data.coins, 7000);
+        EXPECT_TRUE(disk.hasFailed());
+    }
+    EXPECT_EQ(readRows(file).at("coins"), "7000");
+    EXPECT_FALSE(fs::exists(kept));
 }
 
 // Damage found during play in a file that cannot even be read then is left for the next start, and what the game
@@ -816,13 +827,15 @@ TEST_F(SQLManagerTest, DamageFoundDuringPlayInAFileThatCannotBeReadCostsNothingA
         LoadedSave save({.retryPace = 0ms});
         tick();
         std::ofstream(file, std::ios::trunc) << "Dear diary, this is not a database.";
+        // The damaged file can be checked again, and no longer be read through, as when the game runs out of files.
+        disk.countOpensWith(SQLITE_OPEN_READONLY);
         disk.failEveryCall(true);
         const LogCapture log;
         director().post([&] { save.saveCoins(701); });
         tick();
-        EXPECT_THAT(log.complaints,
-                    ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("left as it is for the next start"))));
-        disk.failEveryCall(false);
+        { const SQLManager::Transaction background(save.database); }
+        EXPECT_TRUE(fs::exists(file.string() + ".unsaved")) << "kept on the way to the background";
+        EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("left as it is"))));
     }
     const LogCapture log;
     const LoadedSave next;

@@ -32,6 +32,8 @@ public:
     void failNext() { nth = calls + 1; }
     /// Every call of that kind fails, until told otherwise.
     void failEveryCall(bool fails) { failsEveryCall = fails; }
+    /// Only opens with one of these flags count, such as SQLITE_OPEN_READONLY.
+    void countOpensWith(int flags) { openFlags = flags; }
     /// How many calls of that kind there were.
     int count() const { return calls; }
     bool hasFailed() const { return calls >= nth; }
@@ -61,7 +63,7 @@ private:
         file.isWatched = path.size() >= disk.suffix.size() && path.ends_with(disk.suffix);
         std::memset(file.real(), 0, disk.real->szOsFile);
         opened->pMethods = nullptr;
-        if (disk.fails(Call::open, file.isWatched))
+        if (disk.fails(Call::open, file.isWatched && (disk.openFlags == 0 || (flags & disk.openFlags) != 0)))
             return disk.code;
         const int result = disk.real->xOpen(disk.real, name, file.real(), flags, outFlags);
         if (file.real()->pMethods) {
@@ -119,6 +121,7 @@ private:
     int code;
     int calls = 0;
     bool failsEveryCall = false;
+    int openFlags = 0;
     sqlite3_vfs* real = nullptr;
     sqlite3_vfs vfs{};
     sqlite3_io_methods methods{};
