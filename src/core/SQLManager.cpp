@@ -1,5 +1,6 @@
 #include "core/SQLManager.h"
 
+#include "core/SaveFiles.h"
 #include "core/SaveSalvage.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
@@ -11,12 +12,8 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
-#include <memory>
 #include <thread>
-#include <tuple>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -27,10 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const std::string versionKey = "version";
-
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 using salvage::Found;
+using savefiles::KeptRows;
+using savefiles::runStatement;
+using savefiles::syncFolderOf;
+using savefiles::versionKey;
 
 /// How often an open or a read is tried before the file counts as one that cannot be read.
 constexpr int tries = 3;
@@ -44,87 +42,6 @@ std::string rowCount(std::size_t count) {
 bool isDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-/// Runs one statement with its parameters bound as text: SQLITE_OK when it has run, and the first column of its first
-/// row, when there was one.
-std::pair<int, std::optional<std::string>> runStatement(sqlite3* database, const char* statement,
-                                                        std::initializer_list<std::string_view> parameters) {
-    sqlite3_stmt* prepared = nullptr;
-    if (const int result = sqlite3_prepare_v2(database, statement, -1, &prepared, nullptr); result != SQLITE_OK)
-        return {result, {}};
-    const Statement finalizer(prepared, sqlite3_finalize);
-
-    int index = 0;
-    for (const std::string_view parameter : parameters)
-        sqlite3_bind_text64(prepared, ++index, parameter.data(), parameter.size(), SQLITE_STATIC, SQLITE_UTF8);
-
-    const int result = sqlite3_step(prepared);
-    if (result != SQLITE_ROW)
-        return {result == SQLITE_DONE ? SQLITE_OK : result, {}};
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
-    return {SQLITE_OK, text ? std::string(text, sqlite3_column_bytes(prepared, 0)) : std::string()};
-}
-
-/// Makes a rename in the folder of `path` last through a power cut.
-void syncFolderOf(const std::string& path) {
-    if (const int folder = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY); folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
-}
-
-/// Writes a whole new save at `path` holding these rows, or, when there are none, a first start's. The number of rows
-/// written, or nothing when the file could not take them.
-std::optional<std::size_t> writeNewSave(const std::string& path, const Found& rows, int firstVersion) {
-    sqlite3* opened = nullptr;
-    sqlite3_open(path.c_str(), &opened);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
-    const auto run = [&file](const char* statement, std::initializer_list<std::string_view> parameters = {}) {
-        return runStatement(file.get(), statement, parameters).first == SQLITE_OK;
-    };
-    bool isWritten = file && run("BEGIN IMMEDIATE;") &&
-                     run("CREATE TABLE IF NOT EXISTS Master (_id TEXT PRIMARY KEY, _value TEXT);");
-    if (isWritten && rows.empty())
-        isWritten = run("INSERT INTO Master (_id, _value) VALUES (?1, ?2);", {versionKey, toStoredText(firstVersion)});
-    std::size_t written = 0;
-    for (auto row = rows.begin(); isWritten && row != rows.end(); ++row) {
-        // The first row of a key wins: those of the scan come before those that were only read.
-        isWritten = run("INSERT OR IGNORE INTO Master (_id, _value) VALUES (?1, ?2);", {row->first, row->second});
-        written += static_cast<std::size_t>(sqlite3_changes(file.get()));
-    }
-    if (!isWritten || !run("COMMIT;"))
-        return std::nullopt;
-    return written;
-}
-
-/// The rows kept beside the save: key, text, and whether it replaces the save's row.
-using KeptRows = std::vector<std::tuple<std::string, std::string, bool>>;
-
-/// Reads them, opened to write, so that a commit cut short with the save's is rolled back with it. Nothing when they
-/// cannot be read, and then `why`.
-std::optional<KeptRows> readKeptRows(const std::string& path, std::string& why) {
-    sqlite3* opened = nullptr;
-    sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
-    sqlite3_stmt* prepared = nullptr;
-    if (file)
-        sqlite3_prepare_v2(file.get(), "SELECT _id, _value, _replaces FROM Unsaved ORDER BY rowid;", -1, &prepared,
-                           nullptr);
-    const Statement finalizer(prepared, sqlite3_finalize);
-    KeptRows rows;
-    int result = prepared ? SQLITE_ROW : SQLITE_ERROR;
-    while (prepared && (result = sqlite3_step(prepared)) == SQLITE_ROW) {
-        const auto text = [&](int column) {
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(prepared, column));
-            return bytes ? std::string(bytes, sqlite3_column_bytes(prepared, column)) : std::string();
-        };
-        rows.emplace_back(text(0), text(1), sqlite3_column_int(prepared, 2) != 0);
-    }
-    if (result == SQLITE_DONE)
-        return rows;
-    why = file ? sqlite3_errmsg(file.get()) : "out of memory";
-    return std::nullopt;
 }
 
 } // namespace
@@ -367,7 +284,7 @@ bool SQLManager::putNewSaveInPlace() {
             fs::remove(fresh + companion, unseen);
     };
     removeFresh();
-    const std::optional<std::size_t> written = writeNewSave(fresh, salvaged->rows, databaseVersion);
+    const std::optional<std::size_t> written = savefiles::writeNewSave(fresh, salvaged->rows, databaseVersion);
     if (!written) {
         removeFresh();
         return notYet("it cannot be written");
@@ -420,49 +337,27 @@ bool SQLManager::createDatabaseContents() {
 }
 
 bool SQLManager::keepUnsaved() {
-    // Written whole under a name of its own, then put in place: the next start finds all of it or none.
-    const std::string path = unsavedPath();
-    const std::string fresh = path + ".new";
-    std::error_code unseen;
     // One that the start could not read is left for a later start, which may.
-    if (!hasTakenInUnsaved && fs::exists(path, unseen))
+    std::error_code unseen;
+    if (!hasTakenInUnsaved && fs::exists(unsavedPath(), unseen))
         return false;
-    fs::remove(fresh, unseen);
-    sqlite3* opened = nullptr;
-    sqlite3_open(fresh.c_str(), &opened);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
-    const auto run = [&file](const char* statement, std::initializer_list<std::string_view> parameters = {}) {
-        return runStatement(file.get(), statement, parameters).first == SQLITE_OK;
-    };
-    std::vector<const Rows::value_type*> rows;
+    std::vector<const Rows::value_type*> saved;
     for (const auto& row : waiting)
-        rows.push_back(&row);
-    std::ranges::sort(rows, {}, [](const Rows::value_type* row) { return row->second.order; });
-    bool isWritten = file && run("BEGIN IMMEDIATE;") &&
-                     run("CREATE TABLE Unsaved (_id TEXT PRIMARY KEY, _value TEXT, _replaces INTEGER);");
-    for (auto row = rows.begin(); isWritten && row != rows.end(); ++row)
-        isWritten = run("INSERT INTO Unsaved (_id, _value, _replaces) VALUES (?1, ?2, ?3);",
-                        {(*row)->first, (*row)->second.text, (*row)->second.replaces ? "1" : "0"});
-    // A damaged file that no new save has taken the place of yet: what the game held of it goes too, where a new
-    // look at the damaged file could not find it.
-    std::vector<std::pair<std::string, std::string>> held;
+        saved.push_back(&row);
+    std::ranges::sort(saved, {}, [](const Rows::value_type* row) { return row->second.order; });
+    KeptRows rows;
+    for (const Rows::value_type* row : saved)
+        rows.emplace_back(row->first, row->second.text, row->second.replaces);
+    // A damaged file that no new save has taken the place of yet: what the game held of it goes too, where a new look
+    // at the damaged file could not find it.
     if (salvaged)
-        held = salvaged->rows;
+        for (const auto& [key, text] : salvaged->rows)
+            rows.emplace_back(key, text, false);
     else if (leftDamage)
-        held.assign(rowsRead.begin(), rowsRead.end());
-    for (auto row = held.begin(); isWritten && row != held.end(); ++row)
-        isWritten = run("INSERT OR IGNORE INTO Unsaved (_id, _value, _replaces) VALUES (?1, ?2, 0);",
-                        {row->first, row->second});
-    isWritten = isWritten && run("COMMIT;");
-    std::error_code error;
-    if (isWritten)
-        fs::rename(fresh, path, error);
-    if (!isWritten || error) {
-        fs::remove(fresh, unseen);
-        fs::remove(fresh + "-journal", unseen);
+        for (const auto& [key, text] : rowsRead)
+            rows.emplace_back(key, text, false);
+    if (!savefiles::writeKeptRows(unsavedPath(), rows))
         return false;
-    }
-    syncFolderOf(path);
     // Every row of it waits: it goes with the commit that writes them.
     hasTakenInUnsaved = true;
     return true;
@@ -476,7 +371,7 @@ void SQLManager::takeInUnsaved() {
     std::optional<KeptRows> kept;
     std::string why;
     for (int attempt = 0; !kept && attempt < tries; ++attempt)
-        kept = readKeptRows(path, why);
+        kept = savefiles::readKeptRows(path, why);
     if (!kept) {
         // Left as it is for a later start, which may read it. Until then nothing is saved: what this run wrote
         // would be older than its rows, and they would be written over it.
