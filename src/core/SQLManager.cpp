@@ -33,6 +33,15 @@ using savefiles::versionKey;
 /// How often an open or a read is tried before the file counts as one that cannot be read.
 constexpr int tries = 3;
 
+/// What `attempt` gives, tried again while it gives nothing.
+template <class Attempt>
+auto tryAgainWhileNothing(Attempt attempt) {
+    auto result = attempt();
+    for (int attempts = 1; !result && attempts < tries; ++attempts)
+        result = attempt();
+    return result;
+}
+
 /// "1 row", "2 rows".
 std::string rowCount(std::size_t count) {
     return fmt::format("{} row{}", count, count == 1 ? "" : "s");
@@ -236,9 +245,7 @@ bool SQLManager::setAside(const std::string& damage) {
 
     // What the table still holds comes back, under whatever the game saved since; so do the rows it has read, where
     // the scan cannot reach them.
-    std::optional<Found> read = salvage::readRemains(databasePath);
-    for (int attempt = 1; !read && attempt < tries; ++attempt)
-        read = salvage::readRemains(databasePath);
+    std::optional<Found> read = tryAgainWhileNothing([this] { return salvage::readRemains(databasePath); });
     if (!read)
         return giveUp("it cannot be read now, and is read again at the next start");
     Found remains = std::move(*read);
@@ -341,12 +348,8 @@ bool SQLManager::keepUnsaved() {
     std::error_code unseen;
     if (!hasTakenInUnsaved && fs::exists(unsavedPath(), unseen))
         return false;
-    std::vector<const Rows::value_type*> saved;
-    for (const auto& row : waiting)
-        saved.push_back(&row);
-    std::ranges::sort(saved, {}, [](const Rows::value_type* row) { return row->second.order; });
     KeptRows rows;
-    for (const Rows::value_type* row : saved)
+    for (const Rows::value_type* row : waitingInOrder())
         rows.emplace_back(row->first, row->second.text, row->second.replaces);
     // A damaged file that no new save has taken the place of yet: what the game held of it goes too, where a new look
     // at the damaged file could not find it.
@@ -368,10 +371,8 @@ void SQLManager::takeInUnsaved() {
     std::error_code unseen;
     if (!fs::exists(path, unseen))
         return;
-    std::optional<KeptRows> kept;
     std::string why;
-    for (int attempt = 0; !kept && attempt < tries; ++attempt)
-        kept = savefiles::readKeptRows(path, why);
+    std::optional<KeptRows> kept = tryAgainWhileNothing([&] { return savefiles::readKeptRows(path, why); });
     if (!kept) {
         // Left as it is for a later start, which may read it. Until then nothing is saved: what this run wrote
         // would be older than its rows, and they would be written over it.
@@ -499,10 +500,7 @@ void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
     // for damage, which may be one read that the disk failed.
     bool isMended = false;
     if (isDamage(result)) {
-        if (const auto damage = findDamageAgain())
-            isMended = setAside(*damage);
-        else
-            isMended = database != nullptr;
+        isMended = mendDamage();
     } else if ((result & 0xff) == SQLITE_READONLY && reopen() && result == SQLITE_READONLY_DBMOVED) {
         logInfo("The save {} has been put in place anew by another program, and is opened again", databasePath);
         isMended = true;
@@ -530,11 +528,16 @@ void SQLManager::keepIfGoingAway(Urgency urgency) {
         isKeptBeside = keepUnsaved();
 }
 
-std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
-    std::vector<Rows::value_type*> rows;
-    for (auto& row : waiting)
+std::vector<const SQLManager::Rows::value_type*> SQLManager::waitingInOrder() const {
+    std::vector<const Rows::value_type*> rows;
+    for (const auto& row : waiting)
         rows.push_back(&row);
     std::ranges::sort(rows, {}, [](const Rows::value_type* row) { return row->second.order; });
+    return rows;
+}
+
+std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
+    const std::vector<const Rows::value_type*> rows = waitingInOrder();
 
     // The rows kept beside the save at the last end leave that file in the same commit in which they reach the save:
     // no later start takes them in again over what was saved after them.
@@ -636,10 +639,12 @@ bool SQLManager::recover(int code) {
     // A lock has been waited for already.
     if (!database || primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return false;
-    if (!isDamage(code))
-        return reopen();
+    return isDamage(code) ? mendDamage() : reopen();
+}
+
+bool SQLManager::mendDamage() {
     if (const auto damage = findDamageAgain())
-        return setAside(*damage) && database;
+        return setAside(*damage);
     return database != nullptr;
 }
 

@@ -28,8 +28,8 @@ class EventListener;
 /// that changes several rows is kept whole or not at all. What the file does not take (it is locked by another
 /// program, or the disk is full) waits in memory and is written with what later frames save, again in one
 /// transaction: the file only ever holds a state that the game held. Saving is tried again about once a second, on
-/// going to the background and at the end; what the end still cannot write is kept in a file beside the save, and
-/// the next start writes it. A damaged file (one that fails its check twice) is set aside and a new one started in
+/// going to the background and at the end; what these still cannot write is kept in a file beside the save, and the
+/// next start writes it. A damaged file (one that fails its check twice) is set aside and a new one started in
 /// its place with the rows of the old one that can still be read. A file that cannot be read for any other reason is
 /// left as it is, and the game runs on what it holds.
 class SQLManager {
@@ -154,9 +154,12 @@ private:
     std::optional<std::string> findDamage();
     /// The same, asked again of a new connection: a read that failed once is not yet damage.
     std::optional<std::string> findDamageAgain();
+    /// After an answer of damage: sets the file aside when a new look finds it damaged too. True when the save may be
+    /// tried again.
+    bool mendDamage();
     /// Keeps the damaged file beside the save under a name of its own, and puts in its place a new save that holds
-    /// the rows of the damaged one that can still be read. False when it could not: nothing is written, and the file
-    /// is left as it lies for the next start to try again.
+    /// the rows of the damaged one that can still be read. False when it could not: the file is left as it lies, and
+    /// it is tried again with what is saved, or at the next start.
     bool setAside(const std::string& damage);
     /// Writes the new save with what the damaged one held, and puts it in the damaged one's place. False when it
     /// could not: nothing changes, and it is tried again with what is saved.
@@ -186,6 +189,8 @@ private:
     void writeWaiting(Urgency urgency, bool mayMend = true);
     /// The code of the first statement of that try that failed, and what SQLite said of it.
     std::pair<int, std::string> tryToWriteWaiting();
+    /// The rows that wait, in the order in which they were first saved.
+    std::vector<const Rows::value_type*> waitingInOrder() const;
     /// Whatever is saved now reaches the file with this frame, as far as is known.
     bool isSaving() const { return database && !isFailing; }
 
@@ -196,7 +201,7 @@ private:
     bool recover(int code);
     /// A read of the file. One that finds the file damaged sets it aside; one that fails otherwise closes it.
     std::optional<std::string> query(const char* statement, std::initializer_list<std::string_view> parameters = {});
-    /// Sets a damaged file aside; closes one that cannot be read for another reason.
+    /// Closes a file that cannot be read, so that nothing is saved over it.
     void failToRead(int code);
     Read readRow(const std::string& key);
 
