@@ -139,6 +139,31 @@ protected:
         return result;
     }
 
+    struct End {
+        std::vector<std::string> complaints;
+        /// The rows that waited as the end came.
+        std::size_t waited;
+    };
+
+    /// Starts and saves these coins and enemy coins while another program reads the file, which it lets go of before
+    /// the end when `letsGo`.
+    End endWhileHeld(int coins, bool letsGo = false) {
+        const LogCapture log;
+        std::unique_ptr<Reader> reader;
+        std::size_t waited = 0;
+        {
+            LoadedSave save(impatient);
+            reader = std::make_unique<Reader>(file);
+            save.saveCoins(coins);
+            save.data.enemyCoins.value = coins;
+            save.database.save(save.data.enemyCoins);
+            waited = save.database.countWaiting();
+            if (letsGo)
+                reader.reset();
+        }
+        return {log.complaints, waited};
+    }
+
     /// A frame saves 5 coins and 3 stars, and the file refuses the stars, until the trigger "refused" is dropped.
     void saveCoinsAndStarsInVain(LoadedSave& save) {
         runSql(file, "CREATE TRIGGER refused BEFORE UPDATE ON Master WHEN new._id = 'stars' "
@@ -577,26 +602,13 @@ TEST_F(SQLManagerTest, ASaveThatAnotherProgramHoldsLandsWhenItLetsGoAndTheGameGo
 
 TEST_F(SQLManagerTest, TheEndWritesWhatWaitsOrSaysHowManyRowsAreLost) {
     LoadedSave().saveCoins(1);
-    const auto endWhileHeld = [this](int coins, bool letsGo) {
-        const LogCapture log;
-        std::unique_ptr<Reader> reader;
-        {
-            LoadedSave save(impatient);
-            reader = std::make_unique<Reader>(file);
-            save.saveCoins(coins);
-            save.data.enemyCoins.value = coins;
-            save.database.save(save.data.enemyCoins);
-            EXPECT_EQ(save.database.countWaiting(), 2u);
-            if (letsGo)
-                reader.reset();
-        }
-        return log.complaints;
-    };
-    EXPECT_THAT(endWhileHeld(5, true), ElementsAre(HasSubstr("locked")));
+    const End letGo = endWhileHeld(5, true);
+    EXPECT_EQ(letGo.waited, 2u);
+    EXPECT_THAT(letGo.complaints, ElementsAre(HasSubstr("locked")));
     EXPECT_EQ(readRows(file).at("coins"), "5");
 
     // What the end cannot write is kept beside the save, and the next start writes it.
-    EXPECT_THAT(endWhileHeld(7, false),
+    EXPECT_THAT(endWhileHeld(7).complaints,
                 ElementsAre(HasSubstr("locked"), AllOf(HasSubstr(file.string()), HasSubstr("2 of the rows saved"),
                                                        HasSubstr("kept in " + file.string() + ".unsaved"))));
     EXPECT_EQ(readRows(file).at("coins"), "5");
@@ -610,12 +622,13 @@ TEST_F(SQLManagerTest, TheEndWritesWhatWaitsOrSaysHowManyRowsAreLost) {
 
     // Where nothing can be kept, the end says how many rows are lost.
     fs::create_directories(file.string() + ".unsaved.new/in the way");
-    EXPECT_THAT(endWhileHeld(8, false), ElementsAre(HasSubstr("locked"), HasSubstr("2 of the rows saved could not be "
-                                                                                   "written to " +
-                                                                                   file.string() +
-                                                                                   " (database is "
-                                                                                   "locked) and are "
-                                                                                   "lost")));
+    EXPECT_THAT(endWhileHeld(8).complaints,
+                ElementsAre(HasSubstr("locked"), HasSubstr("2 of the rows saved could not be "
+                                                           "written to " +
+                                                           file.string() +
+                                                           " (database is "
+                                                           "locked) and are "
+                                                           "lost")));
     EXPECT_EQ(readRows(file).at("coins"), "7");
 }
 
@@ -772,16 +785,6 @@ TEST_F(SQLManagerTest, AFrameIsNotHeldUpByAnotherProgramsLock) {
 // damaged one: left for later, it would be written over newer rows. One that cannot be read is never written over.
 TEST_F(SQLManagerTest, WhatAnEndKeptIsTakenInByAnyStartAndOneThatCannotBeReadIsLeftAsItIs) {
     const fs::path kept = file.string() + ".unsaved";
-    const auto endWhileHeld = [this](int coins) {
-        const LogCapture log;
-        std::unique_ptr<Reader> reader;
-        {
-            LoadedSave save(impatient);
-            reader = std::make_unique<Reader>(file);
-            save.saveCoins(coins);
-        }
-        return log.complaints;
-    };
     LoadedSave().saveCoins(1);
     endWhileHeld(5000);
     ASSERT_TRUE(fs::exists(kept));
@@ -797,7 +800,8 @@ TEST_F(SQLManagerTest, WhatAnEndKeptIsTakenInByAnyStartAndOneThatCannotBeReadIsL
 
     std::ofstream(kept, std::ios::trunc) << "not rows";
     const std::string unreadable = readBytes(kept);
-    EXPECT_THAT(endWhileHeld(6000), Contains(AllOf(HasSubstr("cannot be read now"), HasSubstr(kept.string()))));
+    EXPECT_THAT(endWhileHeld(6000).complaints,
+                Contains(AllOf(HasSubstr("cannot be read now"), HasSubstr(kept.string()))));
     EXPECT_TRUE(readBytes(kept) == unreadable);
     EXPECT_EQ(readRows(file).at("coins"), "5001");
 

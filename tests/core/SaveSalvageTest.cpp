@@ -4,6 +4,7 @@
 #include "core/SQLManager.h"
 #include "engine/files/Files.h"
 #include "support/EngineFixture.h"
+#include "support/FaultyDisk.h"
 #include "support/SaveFile.h"
 
 #include <fmt/format.h>
@@ -11,7 +12,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cerrno>
 #include <set>
 
 namespace torvane {
@@ -215,34 +215,6 @@ TEST_F(SaveSalvageTest, ARowThatIsNoValidUtf8IsLeftOut) {
     EXPECT_EQ(asRows(*found), (Rows{{"coins", "5"}, {"nameOfTheNest", "آشیانه"}}));
 }
 
-/// While it lives, every file that is opened read-only fails to open, as when the process has run out of files.
-class NoReadOnlyOpens {
-public:
-    NoReadOnlyOpens() {
-        usual = sqlite3_vfs_find(nullptr);
-        refusing = *usual;
-        refusing.zName = "refusing";
-        refusing.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-            if (flags & SQLITE_OPEN_READONLY) {
-                errno = EMFILE;
-                return SQLITE_CANTOPEN;
-            }
-            return usual->xOpen(usual, name, file, flags, outFlags);
-        };
-        sqlite3_vfs_register(&refusing, 1);
-    }
-    ~NoReadOnlyOpens() {
-        sqlite3_vfs_unregister(&refusing);
-        sqlite3_vfs_register(usual, 1);
-    }
-    NoReadOnlyOpens(const NoReadOnlyOpens&) = delete;
-    NoReadOnlyOpens& operator=(const NoReadOnlyOpens&) = delete;
-
-private:
-    static inline sqlite3_vfs* usual = nullptr;
-    sqlite3_vfs refusing{};
-};
-
 TEST_F(SaveSalvageTest, ADamagedSaveThatCannotBeReadStaysForTheNextStart) {
     EXPECT_EQ(readRemains((temporaryFolder / "none").string()), std::nullopt);
     EXPECT_EQ(readRemains(temporaryFolder.string()), std::nullopt) << "a folder";
@@ -251,7 +223,10 @@ TEST_F(SaveSalvageTest, ADamagedSaveThatCannotBeReadStaysForTheNextStart) {
     const std::string damaged = withIndexEntryChanged(readBytes(file), "coins");
     writeBytes(file, damaged);
     {
-        const NoReadOnlyOpens noFiles;
+        // Read-only opens of it fail, as when the process has run out of files.
+        FaultyDisk noFiles("MyDatabase.db3", FaultyDisk::Call::open, 0, SQLITE_CANTOPEN);
+        noFiles.countOpensWith(SQLITE_OPEN_READONLY);
+        noFiles.failEveryCall(true);
         EXPECT_EQ(readRemains(file.string()), std::nullopt);
         const LogCapture log;
         SQLManager database(false);
