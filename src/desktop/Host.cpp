@@ -35,8 +35,10 @@ Host::Host(const HostOptions& options)
     files::setWritablePath(saveFolder.string());
     audio::openDevice();
     director().setFrameSize(window.getPixelSize());
-    // While the start waits for a save that another program holds, the window shows its empty screen and answers.
+    // While the start waits for a save that another program holds, the window shows its empty screen and answers. Its
+    // events are taken in, and handled once the game has started.
     services.keepAnsweringWith([this, shown = Clock::time_point{}]() mutable {
+        SDL_PumpEvents();
         if (const Clock::time_point now = Clock::now(); now - shown > std::chrono::milliseconds(100)) {
             shown = now;
             window.draw();

@@ -11,14 +11,11 @@ import time
 import unittest
 from pathlib import Path
 
+from test_save_kills import read_save
+
 DRIVE = os.environ.get("TORVANE_DRIVE")
 PATIENCE = float(os.environ.get("TORVANE_PATIENCE", 120))
 LEVEL = ["--level", "13", "--invincible"]
-
-
-def read_save(file):
-    with sqlite3.connect(file) as database:
-        return dict(database.execute("SELECT _id, _value FROM Master"))
 
 
 class Holder:

@@ -47,10 +47,8 @@ void DesktopServices::openUrl(const std::string& url) {
 }
 
 void DesktopServices::keepAnswering() {
-    // The window's events are taken in, and handled once the game has started.
-    SDL_PumpEvents();
-    if (showWhileWaiting)
-        showWhileWaiting();
+    if (answer)
+        answer();
 }
 
 std::int64_t DesktopServices::secondsSinceEpoch() const {

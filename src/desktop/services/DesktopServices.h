@@ -38,11 +38,11 @@ public:
     void openUrl(const std::string& url) override;
     std::int64_t secondsSinceEpoch() const override;
     void keepAnswering() override;
-    /// What keeping the window answering takes besides its events, such as showing a picture now and then.
-    void keepAnsweringWith(std::function<void()> show) { showWhileWaiting = std::move(show); }
+    /// What keeping the game answering takes: the host's window has to take in its events and be shown.
+    void keepAnsweringWith(std::function<void()> answering) { answer = std::move(answering); }
 
 private:
-    std::function<void()> showWhileWaiting;
+    std::function<void()> answer;
     DesktopOptions options;
     DesktopJava javaSide;
     HouseAds houseAds;
