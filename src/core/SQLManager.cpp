@@ -1,5 +1,6 @@
 #include "core/SQLManager.h"
 
+#include "core/SaveDisk.h"
 #include "core/SaveFiles.h"
 #include "core/SaveSalvage.h"
 #include "engine/base/Log.h"
@@ -67,10 +68,11 @@ SQLManager::SQLManager(bool disabled) : SQLManager(disabled, Patience{}) {}
 
 SQLManager::SQLManager(bool disabled, Patience patience) : SQLManager(disabled, patience, {}) {}
 
-SQLManager::SQLManager(bool disabled, Patience patience, std::function<void()> whileStarting)
+SQLManager::SQLManager(bool disabled, Patience patience, std::function<bool()> whileStarting)
     : isDisabled(disabled), patience(patience), whileStarting(std::move(whileStarting)) {
     if (isDisabled)
         return;
+    savedisk::watchReads();
     // What a frame saves is held until the frame's end and written then in one transaction: whatever one touch, one
     // timer or one reward changes lands together.
     frameStart = subscribe(events::frameStarted, [this] {
@@ -101,8 +103,16 @@ SQLManager::SQLManager(bool disabled, Patience patience, std::function<void()> w
     else if (!hasSetAside) // a read that found damage has started the new save already
         createDatabaseContents();
     // Even a new save takes in what the last end kept: left for later, it would be written over newer rows.
-    if (database || salvaged)
+    if ((database || salvaged) && !isEndedWhileStarting)
         takeInUnsaved();
+    if (isEndedWhileStarting) {
+        logInfo("The game is ended before its save {} could be read: the file is left as it was", databasePath);
+        disconnect();
+        waiting.clear();
+        salvaged.reset();
+        leftDamage.reset();
+        isDisabled = true;
+    }
 }
 
 SQLManager::~SQLManager() {
@@ -165,6 +175,8 @@ void SQLManager::configure() {
 }
 
 bool SQLManager::waitForLock(int count) {
+    if (isEndedWhileStarting)
+        return false;
     const Clock::time_point now = Clock::now();
     if (count == 0)
         lockedSince = now;
@@ -175,8 +187,10 @@ bool SQLManager::waitForLock(int count) {
     if (isStarting && !std::exchange(hasSaidItWaits, true))
         logWarning("The save {} is held by another program: the game waits for it, for up to {:g} s", databasePath,
                    std::chrono::duration<double>(patience.startWait).count());
-    if (isStarting && whileStarting)
-        whileStarting();
+    if (isStarting && whileStarting && !whileStarting()) {
+        isEndedWhileStarting = true;
+        return false;
+    }
     std::this_thread::sleep_for(std::min<Clock::duration>(until - now, count < 20 ? 1ms : 10ms));
     return true;
 }
@@ -668,7 +682,7 @@ void SQLManager::checkForErrorInUpdate(const std::string& key, int result) {
 }
 
 void SQLManager::reportFailure(std::string_view what, int result) {
-    if (!std::exchange(hasReportedFailure, true))
+    if (!isEndedWhileStarting && !std::exchange(hasReportedFailure, true))
         logError("{} {} ({}); progress is not being saved", what, databasePath, sqlite3_errstr(result));
 }
 

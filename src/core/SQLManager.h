@@ -67,8 +67,9 @@ public:
     /// A disabled manager touches no file and leaves every slot as it is.
     explicit SQLManager(bool disabled);
     SQLManager(bool disabled, Patience patience);
-    /// `whileStarting` is called again and again while the start waits for another program's lock.
-    SQLManager(bool disabled, Patience patience, std::function<void()> whileStarting);
+    /// `whileStarting` is called again and again while the start waits for the save. Once it answers false, the game
+    /// is being ended: the start waits no longer, and the file is left as it was.
+    SQLManager(bool disabled, Patience patience, std::function<bool()> whileStarting);
     /// Tries once more to write what waits, and says how much could not be.
     ~SQLManager();
     SQLManager(const SQLManager&) = delete;
@@ -246,7 +247,9 @@ private:
     Clock::time_point lastTry;
     /// Until the first frame the game is starting, and waits long for its save.
     bool isStarting = true;
-    std::function<void()> whileStarting;
+    std::function<bool()> whileStarting;
+    /// The game was ended while its start waited: nothing is read or written from then on.
+    bool isEndedWhileStarting = false;
     Clock::time_point startedAt;
     bool hasSaidItWaits = false;
     /// How long SQLite waits now for another program's lock, and since when it has waited.

@@ -20,8 +20,8 @@ ServiceManager::ServiceManager(Platform& platform)
     : platform(platform), adsManager(std::make_unique<AdsManager>()),
       analysisManager(std::make_unique<AnalysisManager>(platform.analytics())),
       audioManager(std::make_unique<AudioManager>()),
-      sqlManager(
-          std::make_unique<SQLManager>(false, SQLManager::Patience{}, [&platform] { platform.keepAnswering(); })),
+      sqlManager(std::make_unique<SQLManager>(false, SQLManager::Patience{},
+                                              [&platform] { return platform.keepAnswering(); })),
       jsonReader(std::make_unique<JsonReader>()) {
     assert(!instance);
     instance = this;

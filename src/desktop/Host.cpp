@@ -44,6 +44,7 @@ Host::Host(const HostOptions& options)
             window.draw();
             window.present();
         }
+        return true;
     });
     if (!application->start())
         throw std::runtime_error("the game could not start");

@@ -25,7 +25,8 @@ public:
     /// The calendar clock, in whole seconds since 1970-01-01 UTC.
     virtual std::int64_t secondsSinceEpoch() const = 0;
     /// Called again and again while the start waits for the save, so that the device does not take the game for hung.
-    virtual void keepAnswering() {}
+    /// False once the player has asked the game to end: the start then waits no longer.
+    virtual bool keepAnswering() { return true; }
 };
 
 } // namespace torvane

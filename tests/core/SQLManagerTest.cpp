@@ -29,13 +29,14 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
+using testing::Not;
 
 using namespace std::chrono_literals;
 
 /// The save record and its database, as after a start of the game.
 struct LoadedSave {
     LoadedSave() : LoadedSave(SQLManager::Patience{}) {}
-    explicit LoadedSave(SQLManager::Patience patience, std::function<void()> whileStarting = {})
+    explicit LoadedSave(SQLManager::Patience patience, std::function<bool()> whileStarting = {})
         : database(false, patience, std::move(whileStarting)) {
         data.initFormattedSlots();
         data.load(database);
@@ -667,7 +668,7 @@ TEST_F(SQLManagerTest, AStartWaitsForASaveThatAnotherProgramWritesAndNeverPlaysO
         int answered = 0;
         {
             const Writer writer(file, holds);
-            LoadedSave save({.startWait = startWait}, [&answered] { ++answered; });
+            LoadedSave save({.startWait = startWait}, [&answered] { return ++answered > 0; });
             EXPECT_GT(answered, 0) << "the device is kept answering while the start waits";
             EXPECT_EQ(save.data.coins, coins) << holds.count();
             save.saveCoins(coins + 1);
@@ -680,6 +681,31 @@ TEST_F(SQLManagerTest, AStartWaitsForASaveThatAnotherProgramWritesAndNeverPlaysO
         else
             EXPECT_EQ(readRows(file).at("coins"), "78");
     }
+}
+
+TEST_F(SQLManagerTest, AGameEndedWhileItsStartWaitsLeavesTheSaveAsItWas) {
+    LoadedSave().saveCoins(77);
+    const std::string before = readBytes(file);
+    const LogCapture log;
+    const auto isStillHeld = [this] {
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        const int result = sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        return result == SQLITE_BUSY;
+    };
+    {
+        const Writer writer(file, 5s);
+        int answered = 0;
+        {
+            LoadedSave save({.startWait = 30s}, [&answered] { return ++answered < 5; });
+            EXPECT_EQ(answered, 5);
+            EXPECT_TRUE(isStillHeld()) << "the start waits no longer once the game is ended";
+            save.saveCoins(78);
+        }
+    }
+    EXPECT_TRUE(readBytes(file) == before) << "nothing is written over the save";
+    EXPECT_THAT(log.complaints, Not(Contains(HasSubstr("not being saved"))));
 }
 
 // SQLite takes a read that the disk fails for damage: one such read, at any moment of a start and a level's end,

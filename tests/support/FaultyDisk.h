@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SaveDisk.h"
+
 #include <sqlite3.h>
 
 #include <cstring>
@@ -16,15 +18,16 @@ public:
 
     FaultyDisk(std::string suffix, Call call, int nth, int code)
         : suffix(std::move(suffix)), call(call), nth(nth), code(code) {
-        real = sqlite3_vfs_find(nullptr);
+        // Beneath the layer that counts the reads that fail, as a disk's own failures are.
+        real = savedisk::filesBeneath();
         vfs = *real;
         vfs.zName = "faulty";
         vfs.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
         vfs.pAppData = this;
         vfs.xOpen = &FaultyDisk::openFile;
-        sqlite3_vfs_register(&vfs, 1);
+        savedisk::setFilesBeneath(&vfs);
     }
-    ~FaultyDisk() { sqlite3_vfs_unregister(&vfs); }
+    ~FaultyDisk() { savedisk::setFilesBeneath(real); }
     FaultyDisk(const FaultyDisk&) = delete;
     FaultyDisk& operator=(const FaultyDisk&) = delete;
 

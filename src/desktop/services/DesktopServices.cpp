@@ -46,9 +46,8 @@ void DesktopServices::openUrl(const std::string& url) {
         logWarning("No web browser could be opened");
 }
 
-void DesktopServices::keepAnswering() {
-    if (answer)
-        answer();
+bool DesktopServices::keepAnswering() {
+    return !answer || answer();
 }
 
 std::int64_t DesktopServices::secondsSinceEpoch() const {

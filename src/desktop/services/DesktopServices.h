@@ -37,9 +37,9 @@ public:
     const AppSettings& settings() const override { return options.settings; }
     void openUrl(const std::string& url) override;
     std::int64_t secondsSinceEpoch() const override;
-    void keepAnswering() override;
+    bool keepAnswering() override;
     /// What keeping the game answering takes: the host's window has to take in its events and be shown.
-    void keepAnsweringWith(std::function<void()> answering) { answer = std::move(answering); }
+    void keepAnsweringWith(std::function<bool()> answering) { answer = std::move(answering); }
 
 private:
     std::function<void()> answer;
