@@ -7,6 +7,7 @@
 #include "engine/files/Files.h"
 #include "engine/input/Events.h"
 
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -46,6 +49,13 @@ auto tryAgainWhileNothing(Attempt attempt) {
 /// "1 row", "2 rows".
 std::string rowCount(std::size_t count) {
     return fmt::format("{} row{}", count, count == 1 ? "" : "s");
+}
+
+/// When the file was last written, if it is there.
+std::optional<fs::file_time_type> lastWritten(const std::string& path) {
+    std::error_code unseen;
+    const fs::file_time_type written = fs::last_write_time(path, unseen);
+    return unseen ? std::nullopt : std::optional(written);
 }
 
 /// The file is no database, or its pages do not hold together.
@@ -90,21 +100,27 @@ SQLManager::SQLManager(bool disabled, Patience patience, std::function<bool()> w
     });
 
     startedAt = Clock::now();
+    databasePath = files::writablePath() + databaseFileName;
+    const std::optional<fs::file_time_type> saveWritten = lastWritten(databasePath);
+    // A new save that a crash cut short is never read: it only ever stood beside the save.
+    std::error_code unseen;
+    for (const std::string& leftover : {databasePath + ".new", keptPath() + ".new"})
+        for (const char* companion : {"", "-journal"})
+            fs::remove(leftover + companion, unseen);
+
     const Transaction opening(*this);
     if (!connect())
         return;
-    std::optional<std::string> damage = findDamage();
-    if (damage)
-        damage = findDamageAgain();
-    if (damage)
+    if (const std::optional<std::string> damage = findLastingDamage())
         setAside(*damage);
+    else if (!database || isEndedWhileStarting) // it could not be read, and has said so
+        ;
     else if (isDatabasePopulated())
         isNewDatabase = false;
     else if (!hasSetAside) // a read that found damage has started the new save already
         createDatabaseContents();
-    // Even a new save takes in what the last end kept: left for later, it would be written over newer rows.
     if ((database || salvaged) && !isEndedWhileStarting)
-        takeInUnsaved();
+        takeInKept(saveWritten);
     if (isEndedWhileStarting) {
         logInfo("The game is ended before its save {} could be read: the file is left as it was", databasePath);
         disconnect();
@@ -121,26 +137,21 @@ SQLManager::~SQLManager() {
     if (isInFrame)
         closeScope(false, Urgency::paced);
     isStarting = false;
-    isKeptBeside = false;
     writeWaiting(Urgency::atOnce);
-    if (isFailing && !waiting.empty()) {
-        if (isKeptBeside)
-            logError("{} of the rows saved could not be written to {} ({}); they are kept in {} and written at the "
-                     "next start",
-                     waiting.size(), databasePath, failure, unsavedPath());
-        else
-            logError("{} of the rows saved could not be written to {} ({}) and are lost{}", waiting.size(),
-                     databasePath, failure,
-                     hasTakenInUnsaved ? fmt::format(", but for those taken in from {}, which stay there for the "
-                                                     "next start",
-                                                     unsavedPath())
-                                       : "");
+    if (const std::size_t lost = countUnsaved(); lost > 0) {
+        std::vector<std::string> keys;
+        for (const Rows::value_type* row : waitingInOrder())
+            if (row->second.replaces)
+                keys.push_back(row->first);
+        logError("{} of the rows saved could not be written to {} ({}{}) and are lost: {}", lost, databasePath,
+                 failure.empty() ? "it could not be read" : failure,
+                 wholeFailure ? fmt::format("; nor could a new save be put in its place: {}", *wholeFailure) : "",
+                 fmt::join(keys, ", "));
     }
     disconnect();
 }
 
 bool SQLManager::connect() {
-    databasePath = files::writablePath() + databaseFileName;
     // SQLite reads the file's first page as it opens it: a read that the disk fails once is tried again.
     int result = SQLITE_OK;
     for (int attempt = 0; attempt < tries; ++attempt) {
@@ -231,6 +242,41 @@ std::optional<std::string> SQLManager::findDamageAgain() {
     return findDamage();
 }
 
+std::optional<std::string> SQLManager::findLastingDamage() {
+    for (;;) {
+        // Damage is what two looks find with no read of the disk failing in between: SQLite takes a failed read for
+        // damage too.
+        const std::uint64_t failedBefore = savedisk::failedReads();
+        std::optional<std::string> damage = findDamage();
+        if (damage)
+            damage = findDamageAgain();
+        if (savedisk::failedReads() == failedBefore)
+            return damage;
+        hasReadFailed = true;
+        if (!waitForDisk())
+            return std::nullopt;
+    }
+}
+
+bool SQLManager::waitForDisk() {
+    // At start the game waits for a disk that fails its reads as it waits for a lock; during play, what could not be
+    // read is tried again later.
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point until = startedAt + patience.startWait;
+    if (!isStarting || isEndedWhileStarting || now >= until)
+        return false;
+    // A read that fails once and is read at the next try is no news.
+    if (++diskWaits == 3)
+        logWarning("The save {} cannot be read now ({}): the game tries again for up to {:g} s", databasePath,
+                   savedisk::lastReadFailure(), std::chrono::duration<double>(patience.startWait).count());
+    if (whileStarting && !whileStarting()) {
+        isEndedWhileStarting = true;
+        return false;
+    }
+    std::this_thread::sleep_for(std::min<Clock::duration>(until - now, 10ms));
+    return true;
+}
+
 bool SQLManager::setAside(const std::string& damage) {
     disconnect();
     const auto giveUp = [&](std::string_view why) {
@@ -262,10 +308,12 @@ bool SQLManager::setAside(const std::string& damage) {
     std::optional<Found> read = tryAgainWhileNothing([this] { return salvage::readRemains(databasePath); });
     if (!read)
         return giveUp("it cannot be read now, and is read again at the next start");
-    Found remains = std::move(*read);
-    leftDamage.reset();
+    // The game's rows win over the file's, which may be older: the first row of a key is the one that stays.
+    Found remains;
     for (const auto& [key, text] : rowsRead)
         remains.emplace_back(key, text);
+    std::ranges::move(*read, std::back_inserter(remains));
+    leftDamage.reset();
     std::erase_if(remains, [this](const auto& row) {
         const auto saved = waiting.find(row.first);
         return saved != waiting.end() && saved->second.replaces;
@@ -278,56 +326,16 @@ bool SQLManager::setAside(const std::string& damage) {
 
 bool SQLManager::putNewSaveInPlace() {
     const std::string& damage = salvaged->damage;
-    const auto notYet = [&](std::string_view why) {
+    std::string aside;
+    std::size_t carried = 0;
+    if (const std::optional<std::string> error = putInPlace(salvaged->rows, true, aside, carried)) {
         // The game plays on what could be read, and the new save is tried again with what is saved.
-        failure = fmt::format("damaged ({}), and a new save cannot be put in its place ({})", damage, why);
+        failure = fmt::format("damaged ({}), and a new save cannot be put in its place ({})", damage, *error);
         if (!std::exchange(isFailing, true))
             logError("The save {} is {}; what is saved waits, and is written once a new save can be", databasePath,
                      failure);
         return false;
-    };
-
-    std::error_code unseen;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> stamp{};
-    std::strftime(stamp.data(), stamp.size(), "%Y-%m-%dT%H%M%S", &local);
-    std::string aside = databasePath + ".damaged-" + stamp.data();
-    for (int copy = 2; fs::exists(aside, unseen) || fs::exists(aside + "-journal", unseen); ++copy)
-        aside = databasePath + ".damaged-" + stamp.data() + "-" + std::to_string(copy);
-
-    // The new save is written whole under a name of its own before it takes the save's place, so that at every moment
-    // the save is the damaged file or the new one, never less: a full disk or a crash now costs nothing.
-    const std::string fresh = databasePath + ".new";
-    const auto removeFresh = [&] {
-        for (const char* companion : {"", "-journal"})
-            fs::remove(fresh + companion, unseen);
-    };
-    removeFresh();
-    const std::optional<std::size_t> written = savefiles::writeNewSave(fresh, salvaged->rows, databaseVersion);
-    if (!written) {
-        removeFresh();
-        return notYet("it cannot be written");
     }
-    const std::size_t carried = *written;
-    // The damaged file stays as it lies under its new name; a journal left beside the new save would be played into
-    // it, so it goes with the file.
-    std::error_code error;
-    fs::create_hard_link(databasePath, aside, error);
-    if (error)
-        fs::copy_file(databasePath, aside, error);
-    for (const char* companion : {"-journal", "-wal", "-shm"})
-        if (!error && fs::exists(databasePath + companion, unseen))
-            fs::rename(databasePath + companion, aside + companion, error);
-    if (!error)
-        fs::rename(fresh, databasePath, error);
-    if (error) {
-        removeFresh();
-        return notYet(error.message());
-    }
-    syncFolderOf(databasePath);
-
     if (carried == 0)
         logError(
             "The save {} is damaged ({}): it is kept as {}, and a new save is started; none of its rows can be read",
@@ -340,6 +348,145 @@ bool SQLManager::putNewSaveInPlace() {
     salvaged.reset();
     needsTable = false;
     return connect();
+}
+
+std::optional<std::string> SQLManager::putInPlace(const Found& rows, bool keepsAside, std::string& aside,
+                                                  std::size_t& written) {
+    std::error_code unseen;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 32> stamp{};
+    std::strftime(stamp.data(), stamp.size(), "%Y-%m-%dT%H%M%S", &local);
+    aside = databasePath + ".damaged-" + stamp.data();
+    for (int copy = 2; fs::exists(aside, unseen) || fs::exists(aside + "-journal", unseen); ++copy)
+        aside = databasePath + ".damaged-" + stamp.data() + "-" + std::to_string(copy);
+
+    // The new save is written whole under a name of its own before it takes the save's place, so that at every moment
+    // the save is the old file or the new one, never less: a full disk or a crash now costs nothing.
+    const std::string fresh = databasePath + ".new";
+    const auto removeFresh = [&] {
+        for (const char* companion : {"", "-journal"})
+            fs::remove(fresh + companion, unseen);
+    };
+    removeFresh();
+    const std::optional<std::size_t> rowsWritten = savefiles::writeNewSave(fresh, rows, databaseVersion);
+    if (!rowsWritten) {
+        removeFresh();
+        return "it cannot be written";
+    }
+    // A damaged file stays as it lies under its new name; a journal left beside the new save would be played into
+    // it, so it goes with the file.
+    std::error_code error;
+    if (keepsAside) {
+        fs::create_hard_link(databasePath, aside, error);
+        if (error)
+            fs::copy_file(databasePath, aside, error);
+        for (const char* companion : {"-journal", "-wal", "-shm"})
+            if (!error && fs::exists(databasePath + companion, unseen))
+                fs::rename(databasePath + companion, aside + companion, error);
+    }
+    if (!error)
+        fs::rename(fresh, databasePath, error);
+    if (error) {
+        removeFresh();
+        return error.message();
+    }
+    syncFolderOf(databasePath);
+    written = *rowsWritten;
+    return std::nullopt;
+}
+
+Found SQLManager::heldRows() const {
+    // The first row of a key is the one that stays: what was saved last, then what the game has read and written.
+    Found rows;
+    const std::vector<const Rows::value_type*> saved = waitingInOrder();
+    for (const Rows::value_type* row : saved)
+        if (row->second.replaces)
+            rows.emplace_back(row->first, row->second.text);
+    for (const auto& [key, text] : rowsRead)
+        rows.emplace_back(key, text);
+    if (salvaged)
+        rows.insert(rows.end(), salvaged->rows.begin(), salvaged->rows.end());
+    for (const Rows::value_type* row : saved)
+        if (!row->second.replaces)
+            rows.emplace_back(row->first, row->second.text);
+    return rows;
+}
+
+bool SQLManager::writeWhole(std::string_view why) {
+    disconnect();
+    Found rows = heldRows();
+    // What lies at the save's path comes along where the game holds nothing of a key. One that is damaged, or that
+    // cannot be read, is kept beside the new save: it may hold what the game does not.
+    std::optional<std::string> damage = leftDamage;
+    if (salvaged)
+        damage = salvaged->damage;
+    std::error_code unseen;
+    if (fs::exists(fs::symlink_status(databasePath, unseen))) {
+        const std::uint64_t failedBefore = savedisk::failedReads();
+        if (std::optional<Found> remains = salvage::readRemains(databasePath))
+            std::ranges::move(*remains, std::back_inserter(rows));
+        else
+            damage = "it cannot be read";
+        const std::chrono::milliseconds playing = std::exchange(lockWait, 0ms);
+        if (!damage && reopen()) {
+            damage = findDamage();
+            disconnect();
+        }
+        lockWait = playing;
+        if (!damage && savedisk::failedReads() != failedBefore)
+            damage = fmt::format("a read of it failed: {}", savedisk::lastReadFailure());
+    }
+    std::string aside;
+    std::size_t written = 0;
+    if (const std::optional<std::string> error = putInPlace(rows, damage.has_value(), aside, written)) {
+        isFailing = true;
+        if (!std::exchange(wholeFailure, *error))
+            logError("The save {} {}, and a new save cannot be put in its place either ({}); what is saved waits",
+                     databasePath, why, *error);
+        connect();
+        return false;
+    }
+    logWarning("The save {} {}: what the game holds ({}) is written whole into a new save in its place{}", databasePath,
+               why, rowCount(written),
+               damage ? fmt::format("; the file that lay there ({}) is kept as {}", *damage, aside) : std::string());
+    rowsRead.clear();
+    for (auto& [key, text] : rows)
+        rowsRead.try_emplace(std::move(key), std::move(text));
+    waiting.clear();
+    salvaged.reset();
+    leftDamage.reset();
+    needsTable = false;
+    isFailing = false;
+    wholeFailure.reset();
+    removeKept();
+    return connect();
+}
+
+bool SQLManager::isStillInPlace() {
+    // The file that the game writes is the one that the next start reads: another program has not put a file of its
+    // own in its place, nor taken it away.
+    int hasMoved = 0;
+    return !database || sqlite3_file_control(database, "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved) != SQLITE_OK ||
+           hasMoved == 0;
+}
+
+std::size_t SQLManager::countUnsaved() {
+    if (isDisabled || waiting.empty())
+        return 0;
+    // A row that waits may still be on disk as it was saved.
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(databasePath.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
+    std::size_t unsaved = 0;
+    for (const auto& [key, row] : waiting) {
+        const auto [code, text] = runStatement(file.get(), "SELECT _value FROM Master WHERE _id = ?1;", {key});
+        // A row that only stands in for a missing one is the default that the next start stores again.
+        if (row.replaces && (code != SQLITE_OK || text != row.text))
+            ++unsaved;
+    }
+    return unsaved;
 }
 
 bool SQLManager::isDatabasePopulated() {
@@ -357,54 +504,59 @@ bool SQLManager::createDatabaseContents() {
     return true;
 }
 
-bool SQLManager::keepUnsaved() {
-    // One that the start could not read is left for a later start, which may.
+void SQLManager::takeInKept(const std::optional<fs::file_time_type>& saveWritten) {
+    // Earlier builds kept beside the save what an end could not write. Such a file is taken in only where it is newer
+    // than the save and can be read; otherwise it is set aside, and saving goes on.
+    const std::string path = keptPath();
     std::error_code unseen;
-    if (!hasTakenInUnsaved && fs::exists(unsavedPath(), unseen))
-        return false;
-    KeptRows rows;
-    for (const Rows::value_type* row : waitingInOrder())
-        rows.emplace_back(row->first, row->second.text, row->second.replaces);
-    // A damaged file that no new save has taken the place of yet: what the game held of it goes too, where a new look
-    // at the damaged file could not find it.
-    if (salvaged)
-        for (const auto& [key, text] : salvaged->rows)
-            rows.emplace_back(key, text, false);
-    else if (leftDamage)
-        for (const auto& [key, text] : rowsRead)
-            rows.emplace_back(key, text, false);
-    if (!savefiles::writeKeptRows(unsavedPath(), rows))
-        return false;
-    // Every row of it waits: it goes with the commit that writes them.
-    hasTakenInUnsaved = true;
-    return true;
-}
-
-void SQLManager::takeInUnsaved() {
-    const std::string path = unsavedPath();
-    std::error_code unseen;
-    if (!fs::exists(path, unseen))
+    const fs::file_status status = fs::symlink_status(path, unseen);
+    if (!fs::exists(status))
         return;
+    const auto setAsideKept = [&](std::string_view why) {
+        const std::string aside = fmt::format("{}.old-{}", path, std::time(nullptr));
+        std::error_code error;
+        fs::rename(path, aside, error);
+        if (error)
+            logWarning("The rows kept in {} by an earlier end are not taken in: {}; it cannot be set aside ({}), and "
+                       "is left as it is",
+                       path, why, error.message());
+        else
+            logWarning("The rows kept in {} by an earlier end are not taken in: {}; it is kept as {}", path, why,
+                       aside);
+    };
+    const std::optional<fs::file_time_type> keptWritten = lastWritten(path);
+    if (!fs::is_regular_file(status))
+        return setAsideKept("it is no file");
+    if (!saveWritten)
+        return setAsideKept("the save that it was kept for is not there");
+    if (!keptWritten || *keptWritten < *saveWritten)
+        return setAsideKept("the save has been written since");
     std::string why;
     std::optional<KeptRows> kept = tryAgainWhileNothing([&] { return savefiles::readKeptRows(path, why); });
-    if (!kept) {
-        // Left as it is for a later start, which may read it. Until then nothing is saved: what this run wrote
-        // would be older than its rows, and they would be written over it.
-        hasReportedFailure = true;
-        logError("The rows that the last end could not write to the save {} are kept in {}, which cannot be read now "
-                 "({}); it is left as it is for a later start, and progress is not being saved",
-                 databasePath, path, why);
-        disconnect();
-        salvaged.reset();
-        return;
-    }
+    if (!kept)
+        return setAsideKept(fmt::format("it cannot be read ({})", why));
     for (auto& [key, text, replaces] : *kept)
         keep(key, std::move(text), replaces);
-    hasTakenInUnsaved = true;
+    takesInKept = true;
     // The rows stand for a save's, and the loads read them.
     isNewDatabase = isNewDatabase && kept->empty();
-    logInfo("The {} that the last end could not write to the save {} are taken in from {}", rowCount(kept->size()),
+    logInfo("The {} that an earlier end could not write to the save {} are taken in from {}", rowCount(kept->size()),
             databasePath, path);
+}
+
+void SQLManager::removeKept() {
+    // Once its rows are in the save, the save is the newer, and no later start takes them in again even where the file
+    // cannot be removed.
+    if (!std::exchange(takesInKept, false))
+        return;
+    std::error_code error;
+    fs::remove(keptPath(), error);
+    syncFolderOf(keptPath());
+    if (error)
+        logWarning("What was kept in {} is in the save now; the file cannot be removed ({})", keptPath(),
+                   error.message());
+    else
+        logInfo("What was kept in {} is in the save now", keptPath());
 }
 
 std::string SQLManager::getStringValue(const std::string& key) {
@@ -441,6 +593,9 @@ void SQLManager::saveRow(const std::string& key, std::string text) {
 }
 
 void SQLManager::write(const std::string& key, std::string text, bool replaces) {
+    // Nothing is written over a save that could not be read: the defaults that stand in for its rows are never kept.
+    if (!replaces && !database && !salvaged && !leftDamage)
+        return;
     keep(key, std::move(text), replaces);
     if (scopeDepth == 0)
         writeWaiting(Urgency::paced);
@@ -463,28 +618,38 @@ void SQLManager::keep(const std::string& key, std::string text, bool replaces) {
 void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
     // A damaged file is worked on until a new save takes its place, whether anything waits or not.
     const bool mends = salvaged || leftDamage;
-    if ((!database && !mends) || (waiting.empty() && !needsTable && !mends))
+    const bool isGoingAway = urgency == Urgency::atOnce;
+    // A save that could not be read is never written over.
+    if (!database && !mends)
         return;
-    const Clock::time_point now = Clock::now();
-    const bool isRecent = now - lastTry < patience.retryPace;
-    if (isFailing && urgency == Urgency::paced && isRecent)
+    if (waiting.empty() && !needsTable && !mends) {
+        // Between writes another program may have put a file of its own in the save's place, or taken it away.
+        if (isGoingAway && !isStillInPlace())
+            writeWhole("has been put in place anew by another program, or taken away");
         return;
-    lastTry = now;
+    }
+    const bool isRecent = Clock::now() - lastTry < patience.retryPace;
+    if (isFailing && !isGoingAway && isRecent)
+        return;
+    lastTry = Clock::now();
     if (!database && leftDamage)
         setAside(std::string(*leftDamage));
     else if (!database)
         putNewSaveInPlace();
     if (!database) {
-        keepIfGoingAway(urgency);
+        if (isGoingAway)
+            writeWhole("is damaged");
         return;
     }
     // During play a lock is waited for no longer than a frame. Going away waits longer, but not again right after a
     // try (as at quit, which goes to the background first).
     const std::chrono::milliseconds playing = lockWait;
-    if (urgency == Urgency::atOnce)
+    if (isGoingAway)
         lockWait = isFailing && isRecent ? 0ms : patience.lockWait;
     const auto [result, reason] = tryToWriteWaiting();
     lockWait = playing;
+    // The pace counts from a try's end: one that waited long is not followed at once by another.
+    lastTry = Clock::now();
 
     if (result == SQLITE_OK) {
         if (std::exchange(isFailing, false))
@@ -497,30 +662,27 @@ void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
                 rowsRead.try_emplace(key, std::move(row.text));
         waiting.clear();
         needsTable = false;
-        // What was kept beside the save is in it now. A file that cannot go yet is tried again with every later
-        // write, so that the next start is the less likely to take in again rows that are older by then.
-        if (std::error_code kept; hasTakenInUnsaved) {
-            fs::remove(unsavedPath(), kept);
-            syncFolderOf(unsavedPath());
-            hasTakenInUnsaved = static_cast<bool>(kept);
-            if (!kept)
-                logInfo("What was kept in {} is in the save now", unsavedPath());
-        }
+        removeKept();
+        // A commit into a file that another program has taken from the save's place reaches nothing that the next
+        // start reads.
+        if (!isStillInPlace())
+            writeWhole("has been put in place anew by another program, or taken away, as the game wrote it");
         return;
     }
 
-    // Two refusals pass and are tried again at once: a save that another program has put in the file's place, which
-    // is opened again where it now lies (a connection that found the file read-only is too); and what SQLite takes
-    // for damage, which may be one read that the disk failed.
-    bool isMended = false;
-    if (isDamage(result)) {
-        isMended = mendDamage();
-    } else if ((result & 0xff) == SQLITE_READONLY && reopen() && result == SQLITE_READONLY_DBMOVED) {
-        logInfo("The save {} has been put in place anew by another program, and is opened again", databasePath);
-        isMended = true;
+    // A save that another program has put in the file's place is written whole with what the game holds. Two
+    // refusals pass and are tried again at once: a connection that found the file read-only, which is opened again;
+    // and what SQLite takes for damage, which may be a read that the disk failed.
+    if (result == SQLITE_READONLY_DBMOVED) {
+        writeWhole("has been put in place anew by another program, or taken away");
+        return;
     }
+    bool isMended = false;
+    if (isDamage(result))
+        isMended = mendDamage();
+    else if ((result & 0xff) == SQLITE_READONLY)
+        reopen();
     if (isMended && mayMend) {
-        lastTry = {};
         writeWaiting(urgency, false);
         return;
     }
@@ -531,15 +693,9 @@ void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
                      "takes it",
                      databasePath, reason);
     }
-    keepIfGoingAway(urgency);
-}
-
-void SQLManager::keepIfGoingAway(Urgency urgency) {
-    // The game may be ended while away, and what waits is kept beside the save until the file takes it. Rows saved
-    // while the file could not be read may stand on defaults: they are never kept.
-    isKeptBeside = false;
-    if (urgency == Urgency::atOnce && isFailing && !waiting.empty() && (database || salvaged || leftDamage))
-        isKeptBeside = keepUnsaved();
+    // The game may be ended while away: what it holds goes into a new save in the file's place.
+    if (isGoingAway && !waiting.empty())
+        writeWhole(fmt::format("does not take what is saved ({})", failure));
 }
 
 std::vector<const SQLManager::Rows::value_type*> SQLManager::waitingInOrder() const {
@@ -553,16 +709,6 @@ std::vector<const SQLManager::Rows::value_type*> SQLManager::waitingInOrder() co
 std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
     const std::vector<const Rows::value_type*> rows = waitingInOrder();
 
-    // The rows kept beside the save at the last end leave that file in the same commit in which they reach the save:
-    // no later start takes them in again over what was saved after them.
-    std::error_code unseen;
-    const bool clearsKept = hasTakenInUnsaved && canClearKept && fs::exists(unsavedPath(), unseen) &&
-                            execute("ATTACH DATABASE ?1 AS kept;", {unsavedPath()}).code == SQLITE_OK;
-    const auto detach = [&] {
-        if (clearsKept)
-            execute("DETACH DATABASE kept;");
-    };
-
     int result = execute("BEGIN IMMEDIATE;").code;
     if (result == SQLITE_OK && needsTable)
         result = execute("CREATE TABLE IF NOT EXISTS Master (_id TEXT PRIMARY KEY, _value TEXT);").code;
@@ -574,20 +720,14 @@ std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
                          {key, waitingRow.text})
                      .code;
     }
-    // A file that will not be emptied is removed after the commit instead, from the next try on.
-    if (result == SQLITE_OK && clearsKept && (result = execute("DELETE FROM kept.Unsaved;").code) != SQLITE_OK)
-        canClearKept = false;
     if (result == SQLITE_OK)
         result = execute("COMMIT;").code;
-    if (result == SQLITE_OK) {
-        detach();
+    if (result == SQLITE_OK)
         return {result, {}};
-    }
 
     std::string reason = database ? sqlite3_errmsg(database) : sqlite3_errstr(result);
     if (database && !sqlite3_get_autocommit(database))
         execute("ROLLBACK;");
-    detach();
     // A transaction that cannot even be given up would swallow every later try: a new connection starts clean.
     if (database && !sqlite3_get_autocommit(database)) {
         disconnect();
@@ -642,8 +782,19 @@ std::optional<std::string> SQLManager::query(const char* statement,
 
 SQLManager::Result SQLManager::read(const char* statement, std::initializer_list<std::string_view> parameters) {
     for (int attempt = 1;; ++attempt) {
+        const std::uint64_t failedBefore = savedisk::failedReads();
         Result result = execute(statement, parameters);
-        if (result.code == SQLITE_OK || attempt == tries || !recover(result.code))
+        if (result.code == SQLITE_OK)
+            return result;
+        // A disk that fails its reads at start is waited for, and what it gave read again on a new connection.
+        if (savedisk::failedReads() != failedBefore) {
+            hasReadFailed = true;
+            if (waitForDisk() && reopen()) {
+                attempt = 0;
+                continue;
+            }
+        }
+        if (attempt == tries || !recover(result.code))
             return result;
     }
 }
@@ -657,7 +808,7 @@ bool SQLManager::recover(int code) {
 }
 
 bool SQLManager::mendDamage() {
-    if (const auto damage = findDamageAgain())
+    if (const auto damage = findLastingDamage())
         return setAside(*damage);
     return database != nullptr;
 }
@@ -666,7 +817,10 @@ void SQLManager::failToRead(int code) {
     if (!database)
         return;
     // The defaults that stand in for what could not be read must never be saved over it.
-    reportFailure("We cannot read the database", code);
+    failure = hasReadFailed ? fmt::format("a read of the disk failed: {}", savedisk::lastReadFailure())
+                            : sqlite3_errstr(code);
+    if (!isEndedWhileStarting && !std::exchange(hasReportedFailure, true))
+        logError("We cannot read the database {} ({}); progress is not being saved", databasePath, failure);
     disconnect();
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -28,10 +29,12 @@ class EventListener;
 /// that changes several rows is kept whole or not at all. What the file does not take (it is locked by another
 /// program, or the disk is full) waits in memory and is written with what later frames save, again in one
 /// transaction: the file only ever holds a state that the game held. Saving is tried again about once a second, on
-/// going to the background and at the end; what these still cannot write is kept in a file beside the save, and the
-/// next start writes it. A damaged file (one that fails its check twice) is set aside and a new one started in
-/// its place with the rows of the old one that can still be read. A file that cannot be read for any other reason is
-/// left as it is, and the game runs on what it holds.
+/// going to the background and at the end; what these still cannot write goes with everything else the game holds
+/// into a new save, written whole beside the file and put in its place. So does all of it when another program has
+/// put a file of its own in the save's place, or taken it away. A damaged file (one that fails its check twice with
+/// no failed read in between) is set aside and a new one started in its place with the rows of the old one that can
+/// still be read. A file that cannot be read for any other reason is left as it is, and the game runs on what it
+/// holds.
 class SQLManager {
 public:
     static constexpr int currentVersion = 4;
@@ -42,8 +45,9 @@ public:
     struct Patience {
         /// At start, until the first frame: the save is read then, and its rows are the game's.
         std::chrono::milliseconds startWait{30000};
-        /// On the way to the background and at the end, unless a try has just failed.
-        std::chrono::milliseconds lockWait{2000};
+        /// On the way to the background and at the end, unless a try has just failed. What it still cannot write then
+        /// is written whole into a new save at once.
+        std::chrono::milliseconds lockWait{1500};
         /// During play: no longer than a frame, and what waits is tried again later.
         std::chrono::milliseconds frameWait{16};
         /// Between two tries while the file refuses what is saved. Going to the background and the end try at once.
@@ -112,6 +116,9 @@ public:
 
     /// The rows saved and not yet in the file.
     std::size_t countWaiting() const { return waiting.size(); }
+    /// Of those, the rows that the file at the save's path does not hold as they were saved: what the next start
+    /// would not find.
+    std::size_t countUnsaved();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -155,6 +162,12 @@ private:
     std::optional<std::string> findDamage();
     /// The same, asked again of a new connection: a read that failed once is not yet damage.
     std::optional<std::string> findDamageAgain();
+    /// Damage that two looks find with no failed read of the disk in between; at start, reads that fail are tried
+    /// again for as long as a lock is waited for.
+    std::optional<std::string> findLastingDamage();
+    /// At start, while the disk fails reads: waits a moment and keeps the device answering. False when the start
+    /// waits no longer.
+    bool waitForDisk();
     /// After an answer of damage: sets the file aside when a new look finds it damaged too. True when the save may be
     /// tried again.
     bool mendDamage();
@@ -165,17 +178,29 @@ private:
     /// Writes the new save with what the damaged one held, and puts it in the damaged one's place. False when it
     /// could not: nothing changes, and it is tried again with what is saved.
     bool putNewSaveInPlace();
+    /// Writes these rows, the first of a key, whole into a new file, and puts it in the save's place; first, when
+    /// `keepsAside`, the file that lay there is kept beside it as `aside`. What went wrong when it could not be done:
+    /// nothing has changed then.
+    std::optional<std::string> putInPlace(const std::vector<std::pair<std::string, std::string>>& rows, bool keepsAside,
+                                          std::string& aside, std::size_t& written);
+    /// Everything the game holds, the newest of a key first: what waits, what it has read and written, and what it
+    /// took from a damaged file.
+    std::vector<std::pair<std::string, std::string>> heldRows() const;
+    /// Puts what the game holds, with the rows of the file at the save's path that it does not hold, into a new save
+    /// in that file's place, keeping a damaged one beside it. `why` says what became of the file.
+    bool writeWhole(std::string_view why);
+    /// The file that the game writes is still the one at the save's path.
+    bool isStillInPlace();
     bool isDatabasePopulated();
     bool createDatabaseContents();
 
-    /// The file beside the save that holds what an earlier end could not write.
-    std::string unsavedPath() const { return databasePath + ".unsaved"; }
-    /// Writes what waits into that file, whole or not at all. False when it could not.
-    bool keepUnsaved();
-    /// Does so on the way to the background and at the end, while the save does not take what waits.
-    void keepIfGoingAway(Urgency urgency);
-    /// Adds what that file holds to what waits, to be written with the start.
-    void takeInUnsaved();
+    /// The file in which earlier builds kept beside the save what an end could not write.
+    std::string keptPath() const { return databasePath + ".unsaved"; }
+    /// Adds what that file holds to what waits, to be written with the start, when it is newer than the save as it
+    /// was found (`saveWritten`) and can be read; sets it aside otherwise.
+    void takeInKept(const std::optional<std::filesystem::file_time_type>& saveWritten);
+    /// Removes it, once its rows are in the save.
+    void removeKept();
 
     void openScope();
     void closeScope(bool keep, Urgency urgency);
@@ -238,8 +263,6 @@ private:
     std::optional<Salvaged> salvaged;
     /// Why a damaged file that could not be set aside during play is damaged: it is tried again with what is saved.
     std::optional<std::string> leftDamage;
-    /// The file beside the save holds every row that waits.
-    bool isKeptBeside = false;
     /// The last try to write failed, and the rows wait for the next.
     bool isFailing = false;
     /// What SQLite said of the last try that failed.
@@ -252,13 +275,16 @@ private:
     bool isEndedWhileStarting = false;
     Clock::time_point startedAt;
     bool hasSaidItWaits = false;
+    int diskWaits = 0;
+    /// A read of the disk has failed in this run: the log names that rather than the damage that SQLite takes it for.
+    bool hasReadFailed = false;
+    /// Why the last new save that was to take the file's place could not.
+    std::optional<std::string> wholeFailure;
     /// How long SQLite waits now for another program's lock, and since when it has waited.
     std::chrono::milliseconds lockWait{0};
     Clock::time_point lockedSince;
-    /// What waits holds the rows of the file beside the save, which goes once they are written.
-    bool hasTakenInUnsaved = false;
-    /// That file is emptied in the commit that writes its rows to the save, as long as it lets itself be.
-    bool canClearKept = true;
+    /// What waits holds the rows of an earlier end's file, which goes once they are written.
+    bool takesInKept = false;
 
     /// Open scopes, the frame's included.
     int scopeDepth = 0;

@@ -68,39 +68,6 @@ std::optional<std::size_t> writeNewSave(const std::string& path, const salvage::
     return written;
 }
 
-bool writeKeptRows(const std::string& path, const KeptRows& rows) {
-    const std::string fresh = path + ".new";
-    std::error_code unseen;
-    fs::remove(fresh, unseen);
-    bool isWritten = false;
-    {
-        sqlite3* opened = nullptr;
-        sqlite3_open(fresh.c_str(), &opened);
-        const Connection file(opened, sqlite3_close);
-        const auto run = [&file](const char* statement, std::initializer_list<std::string_view> parameters = {}) {
-            return runStatement(file.get(), statement, parameters).first == SQLITE_OK;
-        };
-        isWritten = file && run("BEGIN IMMEDIATE;") &&
-                    run("CREATE TABLE Unsaved (_id TEXT PRIMARY KEY, _value TEXT, _replaces INTEGER);");
-        for (auto row = rows.begin(); isWritten && row != rows.end(); ++row) {
-            const auto& [key, text, replaces] = *row;
-            isWritten = run("INSERT OR IGNORE INTO Unsaved (_id, _value, _replaces) VALUES (?1, ?2, ?3);",
-                            {key, text, replaces ? "1" : "0"});
-        }
-        isWritten = isWritten && run("COMMIT;");
-    }
-    std::error_code error;
-    if (isWritten)
-        fs::rename(fresh, path, error);
-    if (!isWritten || error) {
-        fs::remove(fresh, unseen);
-        fs::remove(fresh + "-journal", unseen);
-        return false;
-    }
-    syncFolderOf(path);
-    return true;
-}
-
 std::optional<KeptRows> readKeptRows(const std::string& path, std::string& why) {
     sqlite3* opened = nullptr;
     sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);

@@ -13,8 +13,8 @@
 
 struct sqlite3;
 
-/// The files that stand beside the save and are written whole or not at all: a new save in the place of a damaged one,
-/// and the rows that an end could not write to the save.
+/// The files that stand beside the save: a new save, written whole or not at all before it takes the save's place, and
+/// the rows that earlier builds kept beside it when an end could not write them.
 namespace torvane::savefiles {
 
 /// The key of the row that holds the save's format version.
@@ -32,15 +32,12 @@ void syncFolderOf(const std::string& path);
 /// The number of rows written, or nothing when the file could not take them.
 std::optional<std::size_t> writeNewSave(const std::string& path, const salvage::Found& rows, int firstVersion);
 
-/// The rows kept beside the save: key, text, and whether it replaces the save's row.
+/// The rows that earlier builds kept beside the save when an end could not write them: key, text, and whether it
+/// replaces the save's row.
 using KeptRows = std::vector<std::tuple<std::string, std::string, bool>>;
 
-/// Puts these rows, the first of a key, at `path`: written whole under a name of its own, then put in place, so that
-/// the next start finds all of them or none. False when they could not be.
-bool writeKeptRows(const std::string& path, const KeptRows& rows);
-
-/// Reads them, opened to write, so that a commit cut short with the save's is rolled back with it. Nothing when they
-/// cannot be read, and then `why`.
+/// Reads them from their file, opened to write, so that a commit cut short with the save's is rolled back with it.
+/// Nothing when they cannot be read, and then `why`.
 std::optional<KeptRows> readKeptRows(const std::string& path, std::string& why);
 
 } // namespace torvane::savefiles

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,6 +139,15 @@ protected:
         EXPECT_EQ(seteuid(user), 0);
         fs::permissions(temporaryFolder, fs::perms::owner_all);
         return result;
+    }
+
+    /// The names of what lies in the save's folder, in order.
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(temporaryFolder))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
     }
 
     struct End {
@@ -369,7 +379,9 @@ TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndWhatItStillHoldsIsCarriedIntoANe
         if ((mode & fs::perms::owner_write) == fs::perms::none) {
             EXPECT_THAT(asides, testing::IsEmpty()) << name;
             EXPECT_TRUE(readBytes(file) == bytes) << name;
-            EXPECT_THAT(log.complaints, ElementsAre(HasSubstr(file.string()))) << name;
+            EXPECT_THAT(log.complaints,
+                        ElementsAre(HasSubstr(file.string()), AllOf(HasSubstr("are lost: "), HasSubstr("coins"))))
+                << name;
             continue;
         }
         ASSERT_EQ(asides.size(), 1u) << name;
@@ -433,31 +445,37 @@ TEST_F(SQLManagerTest, AReadOnlyFolderOrFileStillGivesWhatItHoldsAndLosesNothing
     };
     Start start = startReadOnly(0555);
     EXPECT_EQ(start.coins, 0);
-    EXPECT_THAT(start.complaints, complaints({"not being saved"}));
+    EXPECT_THAT(start.complaints, complaints({"not being saved", "could not be written"}));
     EXPECT_FALSE(fs::exists(file));
 
     LoadedSave().saveCoins(77);
     start = startReadOnly(0555);
     EXPECT_EQ(start.coins, 77);
-    EXPECT_THAT(start.complaints, complaints({"cannot write", "2 of the rows saved could not be written"}));
+    EXPECT_THAT(start.complaints, complaints({"cannot write", "cannot be put in its place either",
+                                              "1 of the rows saved could not be written"}));
+    EXPECT_THAT(start.complaints.back(), AllOf(HasSubstr("are lost: "), HasSubstr("coins")));
 
-    start = startReadOnly(0777, 0444);
-    EXPECT_EQ(start.coins, 77);
-    EXPECT_THAT(start.complaints, complaints({"cannot write", "kept in " + file.string() + ".unsaved"}));
-    fs::permissions(file, static_cast<fs::perms>(0644));
-    {
+    // A file that is read-only in a folder that is not gives way at the end to a new save that holds what the game
+    // does, and the next start plays on.
+    asUserOfFolder(0777, 0444, [this] {
         const LogCapture log;
-        EXPECT_EQ(LoadedSave().data.coins, 6) << "the next start that can write takes in what was kept";
-        EXPECT_THAT(log.complaints, testing::IsEmpty());
-    }
+        {
+            LoadedSave save;
+            save.saveCoins(6);
+        }
+        EXPECT_THAT(log.complaints, ElementsAre(HasSubstr("cannot write"), HasSubstr("written whole")));
+        return 0;
+    });
+    EXPECT_EQ(readRows(file).size(), 402u);
+    EXPECT_EQ(LoadedSave().data.coins, 6);
     EXPECT_EQ(readRows(file).at("coins"), "6");
-    EXPECT_FALSE(fs::exists(file.string() + ".unsaved"));
 
     // Nor is a damaged save that cannot be set aside written over.
     std::ofstream(file, std::ios::trunc) << "Dear diary, this is not a database.";
     start = startReadOnly(0555);
     EXPECT_EQ(start.coins, 0);
-    EXPECT_THAT(start.complaints, complaints({"cannot be put in its place", "could not be written"}));
+    EXPECT_THAT(start.complaints, complaints({"cannot be put in its place", "cannot be put in its place either",
+                                              "could not be written"}));
 }
 
 TEST_F(SQLManagerTest, AFullDiskLosesNothingThatWasSaved) {
@@ -466,13 +484,18 @@ TEST_F(SQLManagerTest, AFullDiskLosesNothingThatWasSaved) {
             const FullDisk fullDisk;
             return startAndSaveInVain();
         }();
-        // Once when saving begins to fail, and once at the end for what never got written.
-        EXPECT_THAT(start.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot write")),
-                                                  AllOf(HasSubstr(file.string()),
-                                                        HasSubstr(std::to_string(unwritten) + " of the rows"))));
+        // Once when saving begins to fail, once when no new save can take its place, and once at the end for what
+        // never got written.
+        EXPECT_THAT(
+            start.complaints,
+            ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot write")),
+                        AllOf(HasSubstr(file.string()), HasSubstr("cannot be put in its place either")),
+                        AllOf(HasSubstr(file.string()), HasSubstr(std::to_string(unwritten) + " of the rows"))));
         return start.coins;
     };
-    EXPECT_EQ(startOnFullDisk(402), 0);
+    // The rows that only stand in for missing ones come back as defaults at the next start: what is lost is what was
+    // saved.
+    EXPECT_EQ(startOnFullDisk(3), 0);
     LoadedSave().saveCoins(77);
     EXPECT_EQ(startOnFullDisk(1), 77) << "the version, written as it was, changes nothing";
 }
@@ -494,7 +517,7 @@ TEST_F(SQLManagerTest, ADamagedSaveThatNoNewOneCanReplaceStaysForTheNextStart) {
         }
         EXPECT_THAT(log.complaints,
                     ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot be put in its place")),
-                                HasSubstr("could not be written")));
+                                HasSubstr("cannot be put in its place either"), HasSubstr("could not be written")));
     }
     EXPECT_TRUE(readBytes(file) == damaged);
     EXPECT_EQ(LoadedSave().data.coins, 5000);
@@ -590,15 +613,28 @@ TEST_F(SQLManagerTest, ASaveThatAnotherProgramHoldsLandsWhenItLetsGoAndTheGameGo
     tick();
     EXPECT_EQ(readRows(file).at("coins"), "0") << "a frame does not try again before its time";
 
-    reader = std::make_unique<Reader>(file);
     { const SQLManager::Transaction background(save.database); }
-    EXPECT_EQ(readRows(file).at("coins"), "0");
-    reader.reset();
-    { const SQLManager::Transaction background(save.database); }
-    const Rows rows = readRows(file);
+    Rows rows = readRows(file);
     EXPECT_EQ(rows.at("coins"), "6") << "going to the background tries at once";
     EXPECT_EQ(rows.at("stars"), "3");
-    EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("locked"))));
+
+    // What going away still cannot write goes with all the rest into a new save in the file's place: the reader
+    // keeps the file it reads, and the game writes the new one from then on.
+    reader = std::make_unique<Reader>(file);
+    director().post([&] { save.saveCoins(7); });
+    tick();
+    { const SQLManager::Transaction background(save.database); }
+    rows = readRows(file);
+    EXPECT_EQ(rows.size(), 402u);
+    EXPECT_EQ(rows.at("coins"), "7");
+    EXPECT_EQ(rows.at("stars"), "3");
+    director().post([&] { save.saveCoins(8); });
+    tick();
+    EXPECT_EQ(readRows(file).at("coins"), "8");
+    EXPECT_EQ(save.database.countWaiting(), 0u);
+    EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("locked")),
+                                            AllOf(HasSubstr(file.string()), HasSubstr("locked")),
+                                            AllOf(HasSubstr(file.string()), HasSubstr("written whole"))));
 }
 
 TEST_F(SQLManagerTest, TheEndWritesWhatWaitsOrSaysHowManyRowsAreLost) {
@@ -608,28 +644,25 @@ TEST_F(SQLManagerTest, TheEndWritesWhatWaitsOrSaysHowManyRowsAreLost) {
     EXPECT_THAT(letGo.complaints, ElementsAre(HasSubstr("locked")));
     EXPECT_EQ(readRows(file).at("coins"), "5");
 
-    // What the end cannot write is kept beside the save, and the next start writes it.
+    // What the end cannot write goes with all the rest into a new save in the file's place; the reader keeps the
+    // file it has open, and nothing is left beside the save.
+    const std::vector<std::string> before = files();
     EXPECT_THAT(endWhileHeld(7).complaints,
-                ElementsAre(HasSubstr("locked"), AllOf(HasSubstr(file.string()), HasSubstr("2 of the rows saved"),
-                                                       HasSubstr("kept in " + file.string() + ".unsaved"))));
-    EXPECT_EQ(readRows(file).at("coins"), "5");
-    {
-        LoadedSave next;
-        EXPECT_EQ(next.data.coins, 7);
-        EXPECT_EQ(next.data.enemyCoins, 7);
-    }
-    EXPECT_EQ(readRows(file).at("coins"), "7");
-    EXPECT_FALSE(fs::exists(file.string() + ".unsaved"));
+                ElementsAre(HasSubstr("locked"), AllOf(HasSubstr(file.string()), HasSubstr("written whole"))));
+    const Rows rows = readRows(file);
+    EXPECT_EQ(rows.size(), 402u);
+    EXPECT_EQ(rows.at("coins"), "7");
+    EXPECT_EQ(rows.at("enemyCoins"), "7");
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(LoadedSave().data.coins, 7);
 
-    // Where nothing can be kept, the end says how many rows are lost.
-    fs::create_directories(file.string() + ".unsaved.new/in the way");
+    // Where no new save can be written either, the end says which rows are lost.
+    fs::create_directories(file.string() + ".new/in the way");
     EXPECT_THAT(endWhileHeld(8).complaints,
-                ElementsAre(HasSubstr("locked"), HasSubstr("2 of the rows saved could not be "
-                                                           "written to " +
-                                                           file.string() +
-                                                           " (database is "
-                                                           "locked) and are "
-                                                           "lost")));
+                ElementsAre(HasSubstr("locked"), HasSubstr("cannot be put in its place either"),
+                            AllOf(HasSubstr("2 of the rows saved could not be written to " + file.string() +
+                                            " (database is locked; nor could a new save be put in its place"),
+                                  HasSubstr("are lost: coins, enemyCoins"))));
     EXPECT_EQ(readRows(file).at("coins"), "7");
 }
 
@@ -662,7 +695,8 @@ TEST_F(SQLManagerTest, AStartWaitsForASaveThatAnotherProgramWritesAndNeverPlaysO
         std::vector<const char*> said;
     };
     for (const auto& [holds, startWait, coins, said] :
-         {Case{300ms, 30s, 77, {"waits for it"}}, Case{1500ms, 200ms, 0, {"waits for it", "not being saved"}}}) {
+         {Case{300ms, 30s, 77, {"waits for it"}},
+          Case{1500ms, 200ms, 0, {"waits for it", "not being saved", "could not be written"}}}) {
         const std::string before = readBytes(file);
         const LogCapture log;
         int answered = 0;
@@ -676,10 +710,12 @@ TEST_F(SQLManagerTest, AStartWaitsForASaveThatAnotherProgramWritesAndNeverPlaysO
         ASSERT_EQ(log.complaints.size(), said.size()) << holds.count();
         for (std::size_t line = 0; line < said.size(); ++line)
             EXPECT_THAT(log.complaints[line], AllOf(HasSubstr(file.string()), HasSubstr(said[line])));
-        if (coins == 0)
+        if (coins == 0) {
             EXPECT_TRUE(readBytes(file) == before) << "defaults are never written over a save that could not be read";
-        else
+            EXPECT_THAT(log.complaints.back(), AllOf(HasSubstr("are lost: "), HasSubstr("coins")));
+        } else {
             EXPECT_EQ(readRows(file).at("coins"), "78");
+        }
     }
 }
 
@@ -783,7 +819,9 @@ TEST_F(SQLManagerTest, ARefusalToWriteIsTriedAgainAndASaveReplacedIsOpenedAgain)
         EXPECT_EQ(rows.at("coins"), std::to_string(coins)) << name;
         EXPECT_EQ(rows.at("stars"), std::to_string(coins - 1)) << name;
         EXPECT_EQ(save.database.countWaiting(), 0u) << name;
-        EXPECT_THAT(log.complaints, testing::Each(HasSubstr("cannot write"))) << name;
+        EXPECT_THAT(log.complaints,
+                    testing::Each(testing::AnyOf(HasSubstr("cannot write"), HasSubstr("written whole"))))
+            << name;
     }
     EXPECT_EQ(seteuid(user), 0);
 }
@@ -807,33 +845,85 @@ TEST_F(SQLManagerTest, AFrameIsNotHeldUpByAnotherProgramsLock) {
     EXPECT_EQ(save.database.countWaiting(), 0u);
 }
 
-// What an end kept beside the save is taken in by the next start whatever it finds, even a new save in the place of a
-// damaged one: left for later, it would be written over newer rows. One that cannot be read is never written over.
-TEST_F(SQLManagerTest, WhatAnEndKeptIsTakenInByAnyStartAndOneThatCannotBeReadIsLeftAsItIs) {
+// Earlier builds kept beside the save, in a file of its own, what an end could not write. Such a file is taken in only
+// when it is newer than the save and can be read; whatever else lies there is set aside, and saving goes on.
+TEST_F(SQLManagerTest, AFileKeptBesideTheSaveByAnEarlierEndIsTakenInOnlyWhenItIsNewerAndReadable) {
     const fs::path kept = file.string() + ".unsaved";
-    LoadedSave().saveCoins(1);
-    endWhileHeld(5000);
-    ASSERT_TRUE(fs::exists(kept));
-    std::ofstream(file, std::ios::trunc) << "Dear diary, this is not a database.";
+    const auto keep = [&](int coins) {
+        runSql(kept, "CREATE TABLE Unsaved (_id TEXT PRIMARY KEY, _value TEXT, _replaces INTEGER);");
+        runSql(kept, fmt::format("INSERT INTO Unsaved VALUES ('coins', '{}', 1), ('enemyCoins', '9', 1);", coins));
+    };
+    const auto setAside = [&] {
+        std::vector<std::string> asides;
+        for (const std::string& name : files())
+            if (name.starts_with("MyDatabase.db3.unsaved.old-"))
+                asides.push_back(name);
+        return asides;
+    };
+    LoadedSave().saveCoins(10);
+    keep(5000);
     {
         LoadedSave save;
         EXPECT_EQ(save.data.coins, 5000);
-        EXPECT_EQ(save.data.zoneUnlockStat[0], e_zoneOpen) << "what was not kept has its default";
-        save.saveCoins(5001);
+        EXPECT_EQ(save.data.enemyCoins, 9);
     }
-    EXPECT_FALSE(fs::exists(kept));
-    EXPECT_EQ(LoadedSave().data.coins, 5001);
+    EXPECT_FALSE(fs::exists(kept)) << "it goes once its rows are in the save";
+    EXPECT_EQ(readRows(file).at("coins"), "5000");
 
-    std::ofstream(kept, std::ios::trunc) << "not rows";
-    const std::string unreadable = readBytes(kept);
-    EXPECT_THAT(endWhileHeld(6000).complaints,
-                Contains(AllOf(HasSubstr("cannot be read now"), HasSubstr(kept.string()))));
-    EXPECT_TRUE(readBytes(kept) == unreadable);
-    EXPECT_EQ(readRows(file).at("coins"), "5001");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool isFreshSave = false;
+    };
+    const Case cases[] = {
+        {"older than the save",
+         [&] {
+             keep(1);
+             fs::last_write_time(kept, fs::last_write_time(file) - 1s);
+         }},
+        {"empty", [&] { std::ofstream{kept}; }},
+        {"zeroed", [&] { std::ofstream(kept, std::ios::binary) << std::string(4096, '\0'); }},
+        {"cut short",
+         [&] {
+             keep(1);
+             fs::resize_file(kept, 1000);
+         }},
+        {"no rows of its kind", [&] { fs::copy_file(file, kept); }},
+        {"a folder", [&] { fs::create_directory(kept); }},
+        {"a fifo", [&] { ASSERT_EQ(mkfifo(kept.c_str(), 0644), 0); }},
+        {"a link to the save", [&] { fs::create_symlink(file, kept); }},
+        {"beside no save",
+         [&] {
+             keep(1);
+             fs::remove(file);
+         },
+         true},
+    };
+    int coins = 5000;
+    for (const auto& [name, make, isFreshSave] : cases) {
+        for (const std::string& aside : setAside())
+            fs::remove_all(temporaryFolder / aside);
+        make();
+        const LogCapture log;
+        {
+            LoadedSave save;
+            EXPECT_EQ(save.data.coins, isFreshSave ? 0 : coins) << name;
+            EXPECT_EQ(save.data.enemyCoins, isFreshSave ? 0 : 9) << name;
+            save.saveCoins(++coins);
+        }
+        EXPECT_EQ(readRows(file).at("coins"), std::to_string(coins)) << name << ": saving goes on";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(kept))) << name;
+        EXPECT_EQ(setAside().size(), 1u) << name;
+        EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(kept.string()), HasSubstr("not taken in")))) << name;
+        if (isFreshSave) {
+            LoadedSave save;
+            save.data.enemyCoins.value = 9;
+            save.database.save(save.data.enemyCoins);
+        }
+    }
 
     // A read of it that fails once is tried again.
-    fs::remove(kept);
-    endWhileHeld(7000);
+    keep(7000);
     {
         const FaultyDisk disk(".db3.unsaved", FaultyDisk::Call::read, 1, SQLITE_IOERR_READ);
         EXPECT_EQ(LoadedSave().data.coins, 7000);
@@ -843,20 +933,21 @@ TEST_F(SQLManagerTest, WhatAnEndKeptIsTakenInByAnyStartAndOneThatCannotBeReadIsL
     EXPECT_FALSE(fs::exists(kept));
 }
 
-// Damage found during play in a file that cannot even be read then is left for the next start, and what the game
-// saves meanwhile is kept beside it: the next start makes a new save of it, and nothing is reset.
-TEST_F(SQLManagerTest, DamageFoundDuringPlayInAFileThatCannotBeReadCostsNothingAtTheNextStart) {
+// Damage found during play in a file that cannot even be read then costs nothing: what the game holds goes whole into
+// a new save on the way to the background, and the damaged file is kept beside it.
+TEST_F(SQLManagerTest, DamageFoundDuringPlayInAFileThatCannotBeReadCostsNothing) {
     {
         LoadedSave first;
         first.saveCoins(700);
         first.data.enemyCoins.value = 70;
         first.database.save(first.data.enemyCoins);
     }
+    const std::string damaged = "Dear diary, this is not a database.";
     {
         FaultyDisk disk("MyDatabase.db3", FaultyDisk::Call::open, 0, SQLITE_CANTOPEN);
         LoadedSave save({.retryPace = 0ms});
         tick();
-        std::ofstream(file, std::ios::trunc) << "Dear diary, this is not a database.";
+        std::ofstream(file, std::ios::trunc) << damaged;
         // The damaged file can be checked again, and no longer be read through, as when the game runs out of files.
         disk.countOpensWith(SQLITE_OPEN_READONLY);
         disk.failEveryCall(true);
@@ -864,15 +955,22 @@ TEST_F(SQLManagerTest, DamageFoundDuringPlayInAFileThatCannotBeReadCostsNothingA
         director().post([&] { save.saveCoins(701); });
         tick();
         { const SQLManager::Transaction background(save.database); }
-        EXPECT_TRUE(fs::exists(file.string() + ".unsaved")) << "kept on the way to the background";
-        EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("left as it is"))));
+        EXPECT_THAT(log.complaints,
+                    ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("left as it is")),
+                                AllOf(HasSubstr(file.string()), HasSubstr("written whole"), HasSubstr("is kept as"))));
     }
+    std::vector<std::string> asides;
+    for (const std::string& name : files())
+        if (name.starts_with("MyDatabase.db3.damaged-"))
+            asides.push_back(name);
+    ASSERT_EQ(asides.size(), 1u);
+    EXPECT_EQ(readBytes(temporaryFolder / asides[0]), damaged);
     const LogCapture log;
     const LoadedSave next;
     EXPECT_EQ(next.data.coins, 701);
     EXPECT_EQ(next.data.enemyCoins, 70) << "what the game held of the file comes back too";
     EXPECT_EQ(readRows(file).size(), 402u);
-    EXPECT_FALSE(fs::exists(file.string() + ".unsaved"));
+    EXPECT_THAT(log.complaints, testing::IsEmpty());
 }
 
 /// Lets a process start and save ever more coins, and kills it after `life`. Gives the last coins it had saved.

@@ -72,7 +72,7 @@ class SaveFaultTest(unittest.TestCase):
         self.assertEqual(report["unsaved_rows"], 0)
         self.assertEqual(read_save(self.file), self.won)
 
-    def test_what_a_quit_cannot_write_for_a_reader_is_kept_and_written_at_the_next_start(self):
+    def test_what_a_quit_cannot_write_for_a_reader_goes_whole_into_a_new_save(self):
         game = self.start(*LEVEL)
         # Taken once the level has begun, and held until the game has ended.
         while read_save(self.file)["totalNumberOfGames"] == "0" and game.poll() is None:
@@ -80,15 +80,14 @@ class SaveFaultTest(unittest.TestCase):
         holder = Holder(self.file, "read", PATIENCE)
         report, log = self.finish(game)
         holder.let_go()
-        self.assertGreater(report["unsaved_rows"], 0)
-        self.assertIn(f"kept in {self.file}.unsaved", log)
-        self.assertNotEqual(read_save(self.file), self.won)
+        self.assertEqual(report["unsaved_rows"], 0)
+        self.assertIn("written whole into a new save", log)
+        self.assertEqual(read_save(self.file), self.won)
+        self.assertEqual(sorted(path.name for path in self.save_folder.iterdir()), ["MyDatabase.db3", "torvane.lock"])
 
         report, log = self.drive("--scene", "map", "--seconds", "0.05")
         self.assertEqual(report["unsaved_rows"], 0)
         self.assertEqual(read_save(self.file), self.won)
-        self.assertFalse(Path(f"{self.file}.unsaved").exists())
-
 
 if __name__ == "__main__":
     unittest.main()
