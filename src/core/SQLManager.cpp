@@ -46,6 +46,12 @@ auto tryAgainWhileNothing(Attempt attempt) {
     return result;
 }
 
+/// What the log says of the reads that the disk failed.
+std::string readFailure() {
+    const std::string cause = savedisk::lastReadFailure();
+    return cause.empty() ? "a read of the disk failed" : fmt::format("a read of the disk failed: {}", cause);
+}
+
 /// "1 row", "2 rows".
 std::string rowCount(std::size_t count) {
     return fmt::format("{} row{}", count, count == 1 ? "" : "s");
@@ -155,13 +161,21 @@ bool SQLManager::connect() {
     // SQLite reads the file's first page as it opens it: a read that the disk fails once is tried again.
     int result = SQLITE_OK;
     for (int attempt = 0; attempt < tries; ++attempt) {
+        const std::uint64_t failedBefore = savedisk::failedReads();
         if ((result = sqlite3_open(databasePath.c_str(), &database)) == SQLITE_OK) {
             configure();
             return true;
         }
         disconnect();
+        // At start, a disk that fails its reads is waited for.
+        if (savedisk::failedReads() != failedBefore) {
+            hasReadFailed = true;
+            if (waitForDisk())
+                attempt = -1;
+        }
     }
-    reportFailure("We cannot connect to database", result);
+    failure = hasReadFailed ? readFailure() : sqlite3_errstr(result);
+    reportFailure("We cannot connect to database", failure);
     return false;
 }
 
@@ -253,7 +267,8 @@ std::optional<std::string> SQLManager::findLastingDamage() {
         if (savedisk::failedReads() == failedBefore)
             return damage;
         hasReadFailed = true;
-        if (!waitForDisk())
+        // What the failed reads left in the connection's pages is not looked at again.
+        if (!waitForDisk() || !reopen())
             return std::nullopt;
     }
 }
@@ -268,7 +283,7 @@ bool SQLManager::waitForDisk() {
     // A read that fails once and is read at the next try is no news.
     if (++diskWaits == 3)
         logWarning("The save {} cannot be read now ({}): the game tries again for up to {:g} s", databasePath,
-                   savedisk::lastReadFailure(), std::chrono::duration<double>(patience.startWait).count());
+                   readFailure(), std::chrono::duration<double>(patience.startWait).count());
     if (whileStarting && !whileStarting()) {
         isEndedWhileStarting = true;
         return false;
@@ -436,7 +451,7 @@ bool SQLManager::writeWhole(std::string_view why) {
         }
         lockWait = playing;
         if (!damage && savedisk::failedReads() != failedBefore)
-            damage = fmt::format("a read of it failed: {}", savedisk::lastReadFailure());
+            damage = readFailure();
     }
     std::string aside;
     std::size_t written = 0;
@@ -615,14 +630,14 @@ void SQLManager::keep(const std::string& key, std::string text, bool replaces) {
     }
 }
 
-void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
+void SQLManager::writeWaiting(Urgency urgency, int mendsLeft) {
     // A damaged file is worked on until a new save takes its place, whether anything waits or not.
-    const bool mends = salvaged || leftDamage;
+    const bool isMending = salvaged || leftDamage;
     const bool isGoingAway = urgency == Urgency::atOnce;
     // A save that could not be read is never written over.
-    if (!database && !mends)
+    if (!database && !isMending)
         return;
-    if (waiting.empty() && !needsTable && !mends) {
+    if (waiting.empty() && !needsTable && !isMending) {
         // Between writes another program may have put a file of its own in the save's place, or taken it away.
         if (isGoingAway && !isStillInPlace())
             writeWhole("has been put in place anew by another program, or taken away");
@@ -682,8 +697,8 @@ void SQLManager::writeWaiting(Urgency urgency, bool mayMend) {
         isMended = mendDamage();
     else if ((result & 0xff) == SQLITE_READONLY)
         reopen();
-    if (isMended && mayMend) {
-        writeWaiting(urgency, false);
+    if (isMended && mendsLeft > 0) {
+        writeWaiting(urgency, mendsLeft - 1);
         return;
     }
     if (database) {
@@ -810,17 +825,16 @@ bool SQLManager::recover(int code) {
 bool SQLManager::mendDamage() {
     if (const auto damage = findLastingDamage())
         return setAside(*damage);
-    return database != nullptr;
+    // No damage after all: a new connection leaves behind what a failed read may have left in the old one.
+    return database != nullptr && tryAgainWhileNothing([this] { return reopen(); });
 }
 
 void SQLManager::failToRead(int code) {
     if (!database)
         return;
     // The defaults that stand in for what could not be read must never be saved over it.
-    failure = hasReadFailed ? fmt::format("a read of the disk failed: {}", savedisk::lastReadFailure())
-                            : sqlite3_errstr(code);
-    if (!isEndedWhileStarting && !std::exchange(hasReportedFailure, true))
-        logError("We cannot read the database {} ({}); progress is not being saved", databasePath, failure);
+    failure = hasReadFailed ? readFailure() : sqlite3_errstr(code);
+    reportFailure("We cannot read the database", failure);
     disconnect();
 }
 
@@ -835,9 +849,9 @@ void SQLManager::checkForErrorInUpdate(const std::string& key, int result) {
     logDebug("update to Master: {} {}", key, result == SQLITE_OK ? "Successful" : "Failed");
 }
 
-void SQLManager::reportFailure(std::string_view what, int result) {
+void SQLManager::reportFailure(std::string_view what, std::string_view why) {
     if (!isEndedWhileStarting && !std::exchange(hasReportedFailure, true))
-        logError("{} {} ({}); progress is not being saved", what, databasePath, sqlite3_errstr(result));
+        logError("{} {} ({}); progress is not being saved", what, databasePath, why);
 }
 
 } // namespace torvane

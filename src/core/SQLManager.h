@@ -211,8 +211,9 @@ private:
     void write(const std::string& key, std::string text, bool replaces);
     /// Adds a row to those that wait, in the place of the one of the same key.
     void keep(const std::string& key, std::string text, bool replaces);
-    /// Tries to write every row that waits, in one transaction; into a new save, once, if that finds the file damaged.
-    void writeWaiting(Urgency urgency, bool mayMend = true);
+    /// Tries to write every row that waits, in one transaction; again at once, up to `mendsLeft` times, after a refusal
+    /// that passes (a failed read, a read-only connection), and into a new save if the file is damaged.
+    void writeWaiting(Urgency urgency, int mendsLeft = 2);
     /// The code of the first statement of that try that failed, and what SQLite said of it.
     std::pair<int, std::string> tryToWriteWaiting();
     /// The rows that wait, in the order in which they were first saved.
@@ -233,7 +234,7 @@ private:
 
     void checkForErrorInUpdate(const std::string& key, int result);
     /// Says once that nothing more is saved.
-    void reportFailure(std::string_view what, int result);
+    void reportFailure(std::string_view what, std::string_view why);
 
     bool isNewDatabase = true;
     bool isDisabled;

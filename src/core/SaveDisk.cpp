@@ -163,7 +163,7 @@ std::uint64_t failedReads() {
 
 std::string lastReadFailure() {
     const std::scoped_lock locked(failureLock);
-    return lastFailure != 0 ? std::strerror(lastFailure) : "the disk failed a read";
+    return lastFailure != 0 ? std::strerror(lastFailure) : "";
 }
 
 } // namespace torvane::savedisk

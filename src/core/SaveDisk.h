@@ -23,7 +23,7 @@ void setFilesBeneath(sqlite3_vfs* files);
 /// of the file is none: SQLite asks for those and fills them with zeros.
 std::uint64_t failedReads();
 
-/// What the system said of the last read that failed, such as "Input/output error".
+/// What the system said of the last read that failed, such as "Input/output error"; empty when it said nothing.
 std::string lastReadFailure();
 
 } // namespace torvane::savedisk

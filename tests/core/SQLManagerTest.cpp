@@ -746,7 +746,7 @@ TEST_F(SQLManagerTest, AGameEndedWhileItsStartWaitsLeavesTheSaveAsItWas) {
 
 // SQLite takes a read that the disk fails for damage: one such read, at any moment of a start and a level's end,
 // costs nothing.
-TEST_F(SQLManagerTest, OneReadThatTheDiskFailsCostsNothing) {
+TEST_F(SQLManagerTest, OneOrTwoReadsThatTheDiskFailsCostNothing) {
     const auto play = [this] {
         LoadedSave save;
         director().post([&] { save.saveCoinsAndStars(save.data.coins + 10, save.data.stars + 1); });
@@ -763,20 +763,127 @@ TEST_F(SQLManagerTest, OneReadThatTheDiskFailsCostsNothing) {
     }
     const Rows expected = readRows(file);
     ASSERT_GT(reads, 400);
-    for (int nth = 1; nth <= reads; ++nth) {
+    // A second failure a few reads later falls into the look again that a first one calls for.
+    for (const int apart : {0, 4})
+        for (int nth = 1; nth <= reads; ++nth) {
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << before;
+            const LogCapture log;
+            SaveData played;
+            {
+                FaultyDisk disk("MyDatabase.db3", FaultyDisk::Call::read, nth, SQLITE_IOERR_CORRUPTFS);
+                if (apart > 0)
+                    disk.failAlso(nth + apart);
+                played = play();
+                ASSERT_TRUE(disk.hasFailed()) << nth;
+            }
+            ASSERT_EQ(played.coins, 15) << nth << " and " << apart << " later";
+            ASSERT_EQ(readRows(file), expected) << nth << " and " << apart << " later";
+            ASSERT_THAT(log.complaints, testing::IsEmpty()) << nth << " and " << apart << " later";
+            ASSERT_EQ(files(), std::vector<std::string>{"MyDatabase.db3"}) << nth << " and " << apart << " later";
+        }
+}
+
+// A disk that fails every read for a while as the game starts is waited for as a lock is: the save is never taken for
+// damaged, and where the wait ends first, the file is left as it was and the log says why.
+TEST_F(SQLManagerTest, ADiskThatFailsEveryReadForAWhileAtStartIsWaitedFor) {
+    LoadedSave().saveCoins(5);
+    const std::string before = readBytes(file);
+    struct Case {
+        std::chrono::milliseconds fails, startWait;
+        int coins;
+        std::vector<const char*> said;
+    };
+    for (const auto& [fails, startWait, coins, said] :
+         {Case{1ms, 30s, 6, {}}, Case{300ms, 30s, 6, {"cannot be read now"}},
+          Case{1500ms, 200ms, 5, {"cannot be read now", "a read of the disk failed", "could not be written"}}}) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << before;
         const LogCapture log;
-        SaveData played;
+        int answered = 0;
         {
-            const FaultyDisk disk("MyDatabase.db3", FaultyDisk::Call::read, nth, SQLITE_IOERR_CORRUPTFS);
-            played = play();
-            ASSERT_TRUE(disk.hasFailed()) << nth;
+            FaultyDisk disk("MyDatabase.db3", FaultyDisk::Call::read, 0, SQLITE_IOERR_CORRUPTFS);
+            disk.failEveryCall(true);
+            const std::jthread passing([&disk, fails] {
+                std::this_thread::sleep_for(fails);
+                disk.failEveryCall(false);
+            });
+            LoadedSave save({.startWait = startWait}, [&answered] { return ++answered > 0; });
+            EXPECT_EQ(save.data.coins, coins == 6 ? 5 : 0) << fails.count();
+            save.saveCoins(6);
         }
-        ASSERT_EQ(played.coins, 15) << nth;
-        ASSERT_EQ(readRows(file), expected) << nth;
-        ASSERT_THAT(log.complaints, testing::IsEmpty()) << nth;
-        ASSERT_EQ(std::distance(fs::directory_iterator(temporaryFolder), fs::directory_iterator()), 1) << nth;
+        EXPECT_EQ(readRows(file).at("coins"), std::to_string(coins)) << fails.count();
+        EXPECT_EQ(files(), std::vector<std::string>{"MyDatabase.db3"}) << fails.count() << ": nothing is set aside";
+        ASSERT_EQ(log.complaints.size(), said.size()) << fails.count();
+        for (std::size_t line = 0; line < said.size(); ++line)
+            EXPECT_THAT(log.complaints[line], AllOf(HasSubstr(file.string()), HasSubstr(said[line])));
+        EXPECT_THAT(log.complaints, Not(Contains(HasSubstr("malformed"))));
     }
+}
+
+// Another program puts a file of its own in the save's place, or takes it away, between two writes of the game or
+// inside one: the save ends with what the game holds all the same, and a damaged file found there is kept beside it.
+TEST_F(SQLManagerTest, ASaveReplacedOrTakenAwayUnderTheGameEndsWithWhatTheGameHolds) {
+    LoadedSave().saveCoins(5);
+    const std::string older = readBytes(file);
+    LoadedSave().saveCoins(10);
+    const std::string current = readBytes(file);
+    const auto play = [this] {
+        LoadedSave save;
+        director().post([&] { save.saveCoinsAndStars(save.data.coins + 10, save.data.stars + 1); });
+        tick();
+    };
+    play();
+    const Rows expected = readRows(file);
+    const auto putInPlace = [this](const std::string& bytes) {
+        const fs::path copy = file.string() + ".copy";
+        std::ofstream(copy, std::ios::binary) << bytes;
+        fs::rename(copy, file);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool isDamaged = false;
+    };
+    std::string damaged = current;
+    std::fill_n(damaged.begin() + 4096, 4096, '\xff');
+    const Case cases[] = {
+        {"an identical copy", [&] { putInPlace(current); }},
+        {"an older copy", [&] { putInPlace(older); }},
+        {"a damaged copy", [&] { putInPlace(damaged); }, true},
+        {"deleted", [&] { fs::remove(file); }},
+    };
+    for (const bool isInsideTheWrite : {false, true})
+        for (const auto& [name, act, isDamaged] : cases) {
+            const std::string moment = isInsideTheWrite ? " inside a write" : " between writes";
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << current;
+            const LogCapture log;
+            {
+                // The game's first write opens the journal.
+                FaultyDisk disk("MyDatabase.db3-journal", FaultyDisk::Call::open, 0, SQLITE_OK);
+                LoadedSave save;
+                bool hasActed = false;
+                const auto acting = [&] {
+                    act();
+                    hasActed = true;
+                };
+                if (isInsideTheWrite)
+                    disk.actAt(1, acting);
+                else
+                    acting();
+                director().post([&] { save.saveCoinsAndStars(save.data.coins + 10, save.data.stars + 1); });
+                tick();
+                ASSERT_TRUE(hasActed) << name << moment;
+            }
+            EXPECT_EQ(readRows(file), expected) << name << moment;
+            std::vector<std::string> beside = files();
+            std::erase(beside, "MyDatabase.db3");
+            EXPECT_EQ(beside.size(), isDamaged ? 1u : 0u) << name << moment;
+            if (isDamaged && beside.size() == 1)
+                EXPECT_TRUE(readBytes(temporaryFolder / beside[0]) == damaged) << name << moment;
+            EXPECT_THAT(log.complaints, Contains(HasSubstr("written whole"))) << name << moment;
+            EXPECT_EQ(LoadedSave().data.coins, 20) << name << moment;
+            for (const std::string& aside : beside)
+                fs::remove(temporaryFolder / aside);
+        }
 }
 
 // The file refuses a write for a moment: its journal cannot be made, its folder is read-only, or another program has

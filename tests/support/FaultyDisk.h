@@ -4,7 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,14 @@ public:
 
     /// The next call of that kind fails.
     void failNext() { nth = calls + 1; }
+    /// The `nth` call of that kind fails too.
+    void failAlso(int nth) { alsoNth = nth; }
+    /// At the `nth` call of that kind, as another program may act at that moment, `action` runs first; the call
+    /// itself goes on as it would.
+    void actAt(int nth, std::function<void()> action) {
+        actionNth = nth;
+        this->action = std::move(action);
+    }
     /// Every call of that kind fails, until told otherwise.
     void failEveryCall(bool fails) { failsEveryCall = fails; }
     /// Only opens with one of these flags count, such as SQLITE_OPEN_READONLY.
@@ -55,7 +65,9 @@ private:
     bool fails(Call made, bool isWatched) {
         if (!isWatched || made != call)
             return false;
-        return ++calls == nth || failsEveryCall;
+        if (++calls == actionNth && action)
+            action();
+        return calls == nth || calls == alsoNth || failsEveryCall;
     }
 
     static int openFile(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* opened, int flags, int* outFlags) {
@@ -123,7 +135,10 @@ private:
     int nth;
     int code;
     int calls = 0;
-    bool failsEveryCall = false;
+    int alsoNth = 0;
+    int actionNth = 0;
+    std::function<void()> action;
+    std::atomic<bool> failsEveryCall = false;
     int openFlags = 0;
     sqlite3_vfs* real = nullptr;
     sqlite3_vfs vfs{};
