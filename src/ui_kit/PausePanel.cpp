@@ -51,7 +51,7 @@ void PausePanel::init() {
     const float halfHeight = visibleSize().height / 2;
     const float raise = std::clamp(boardReachDown - halfHeight, 0.0f, std::max(0.0f, halfHeight - boardReachUp));
     setPosition(visibleSize().center() + Vec2{0, raise});
-    Node* veil = addChild(makeVeil(veilOpacity, {}, "solid_hud.png"));
+    veil = addChild(makeVeil(veilOpacity, {}, "solid_hud.png"));
     veil->setScale(veilScale * veil->getScaleX(), veilScale * veil->getScaleY());
     addChild(Sprite::create("panel.png"), "panel")->setScale(boardScale);
 
@@ -90,8 +90,13 @@ void PausePanel::fitBetween(float bottom, float top) {
         reachUp = std::max(reachUp, youWin->getPosition().y + youWin->getContentSize().height / 2);
     const float scale = std::min(1.0f, (top - bottom) / (reachUp + boardReachDown));
     const float lowest = bottom + scale * boardReachDown;
+    // The veil keeps its place and size on the screen, which it covers at every shape.
+    const Vec2 veilPlace = getPosition() + getScale() * veil->getPosition();
+    const Vec2 veilStretch = getScale() * Vec2{veil->getScaleX(), veil->getScaleY()};
     setScale(scale);
     setPositionY(std::max(lowest, std::min(getPosition().y, top - scale * reachUp)));
+    veil->setPosition((veilPlace - getPosition()) / scale);
+    veil->setScale(veilStretch.x / scale, veilStretch.y / scale);
 }
 
 void PausePanel::addYouWinAction(Node& youWin) {

@@ -20,7 +20,7 @@ public:
     /// Replaces the title by "youWin", which pops in over a burst of confetti.
     void celebrate(Vec2 place);
     /// Where the board, with its ribbon or "youWin", does not stand between the heights `bottom` and `top` of the
-    /// screen, it is made smaller until it does, and moved as little as it then must.
+    /// screen, it is made smaller until it does, and moved as little as it then must. The veil stays as it was.
     void fitBetween(float bottom, float top);
 
     WeakRef<Label> title;
@@ -32,6 +32,8 @@ private:
     void addSettings();
     static void addYouWinAction(Node& youWin);
     void addWinParticle(Vec2 place);
+
+    Node* veil = nullptr;
 };
 
 } // namespace torvane

@@ -398,6 +398,44 @@ TEST_F(MemoryGame, ThePauseMenuLeavesTheTriesInSightAndWorksByTouchOnEveryScreen
     }
 }
 
+TEST_F(MemoryGame, TheVeilOfTheMenuAndOfTheEndScreenCoversTheWholeScreenOnEveryShape) {
+    const auto brightness = [](Color color) { return color.r + color.g + color.b; };
+    // In the same frame with the veil and without: the corners, the middles of the edges and the tries lose half.
+    const auto expectVeiled = [&](std::string_view what) {
+        const Image veiled = screenshot();
+        menu()->setVisible(false);
+        const Image bare = screenshot();
+        menu()->setVisible(true);
+        const Size screen = visibleSize();
+        std::vector<Vec2> places{inWorld(getGameScene()->getChildByName("triesLabel")).center()};
+        for (const float x : {1.0f, screen.width / 2, screen.width - 1})
+            for (const float y : {1.0f, screen.height / 2, screen.height - 1})
+                if (x != screen.width / 2 || y != screen.height / 2)
+                    places.push_back({x, y});
+        for (const Vec2 place : places)
+            EXPECT_LT(brightness(colorAt(veiled, place)), brightness(colorAt(bare, place)) / 2)
+                << what << " at " << place.x << ", " << place.y;
+    };
+    for (const Size frame : {Size{3840, 1080}, Size{2560, 1080}, Size{1920, 1080}, Size{1024, 768}, Size{1280, 1024}}) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        director().setFrameSize(frame);
+        start(0);
+        tap(menuButton());
+        expectVeiled("menu");
+        const Rect lowest = getGameScene()->getTiles().front()->getParent()->getBoundingBox();
+        tap(Vec2{lowest.center().x, lowest.y + 5});
+        EXPECT_EQ(countTurned(), 0) << "a finger reached the tiles past the veil";
+
+        for (const bool win : {true, false}) {
+            start(0);
+            win ? findAllPairs() : blunderDownTo(0);
+            ASSERT_TRUE(awaitEndScreen());
+            run(leavingSeconds);
+            expectVeiled(win ? "won" : "lost");
+        }
+    }
+}
+
 TEST_F(MemoryGame, TheMenuButtonMayBeLetGoOverTheEndScreen) {
     start(0);
     findAllPairs();
