@@ -9,7 +9,9 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace torvane::salvage {
@@ -18,11 +20,24 @@ namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-/// A row of the table as it was found, with the rowid that says which of two rows of a key was written last.
+/// Where a row was found, from the least to the most sure to be the newest of its rowid.
+enum class Place {
+    /// A page that the table's tree does not reach in its place, as one that it has given up, or one that a damaged
+    /// tree leads to in place of another.
+    elsewhere,
+    /// SQLite's read of the table.
+    sqlite,
+    /// A leaf that the table's tree reaches in its place.
+    tree,
+};
+
+/// A row of the table as it was found, with the rowid that says which of two rows of a key was written last, and
+/// where it was found, which says it of two rows of one rowid.
 struct Row {
     std::int64_t rowid;
     std::string key;
     std::string value;
+    Place place = Place::sqlite;
 };
 using Rows = std::vector<Row>;
 
@@ -48,12 +63,12 @@ bool isUnreadable(int code) {
     }
 }
 
-/// A read of the table through SQLite, and how far it went.
+/// A read of the table through SQLite.
 struct Reading {
-    /// It went through the whole table and met nothing that it could not read.
-    bool isWhole = true;
     /// The failure that was no damage, if one stopped it.
     int failure = SQLITE_OK;
+    /// The page of the table's root, as the schema gives it.
+    std::optional<std::size_t> root;
 };
 
 /// Its columns 1 and 2, the key and the value, when both are there.
@@ -129,35 +144,36 @@ std::optional<std::int64_t> readableAfter(sqlite3_stmt* scan, std::int64_t unrea
 }
 
 /// Reads a table with rowids in stretches, stepping over the parts that cannot be read.
-Reading scanInStretches(sqlite3_stmt* scan, Rows& rows) {
-    Reading reading;
+void scanInStretches(sqlite3_stmt* scan, Rows& rows, Reading& reading) {
     std::int64_t from = std::numeric_limits<std::int64_t>::min();
     while (rows.size() < mostRows) {
         const Stretch stretch = readFrom(scan, from, &rows, reading);
         if (reading.failure || stretch.isComplete || stretch.last == std::numeric_limits<std::int64_t>::max())
-            return reading;
-        reading.isWhole = false;
+            return;
         // Damaged pages may even give the rows out of order; the scan only ever goes on.
         if (stretch.last && *stretch.last >= from) {
             from = *stretch.last + 1;
         } else if (const auto next = readableAfter(scan, from, reading); next && !reading.failure) {
             from = *next;
         } else {
-            return reading;
+            return;
         }
     }
-    reading.isWhole = false;
-    return reading;
 }
 
 // The page scan. It reads the file as SQLite lays it out: pages of one size, the first after a header of 100 bytes;
 // each page of a table's leaves holds its rows as cells, each cell the length of its record, its rowid and the record,
-// whose tail may go on in a chain of overflow pages. Every number is checked against the bytes that are there.
+// whose tail may go on in a chain of overflow pages. The table's inner pages lead to them: each cell the page of a
+// child and the highest rowid under it, and a last child for the rowids above. Every number is checked against the
+// bytes that are there.
 
 /// A file that seems to hold far more than a save is only scanned so far.
 constexpr std::size_t mostBytes = std::size_t{64} << 20;
 constexpr std::size_t fileHeaderSize = 100;
 constexpr unsigned char tableLeaf = 0x0d;
+constexpr unsigned char tableInner = 0x05;
+/// SQLite reads no tree of more levels than this.
+constexpr int deepest = 20;
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
     std::uint32_t number = 0;
@@ -222,15 +238,77 @@ public:
         }
     }
 
+    /// Follows the table's tree from its root to the leaves it reaches, with the rowids that the way to each gives it.
+    void followTree(std::size_t root) {
+        follow(root, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), 0);
+    }
+
     /// Every row on a leaf of a table that is not among the free pages.
     void scan(Rows& rows) const {
         for (std::size_t page = 1; page <= pageCount() && rows.size() < mostRows; ++page)
-            if (!freePages.contains(page))
+            if (!freePages.contains(page)) {
+                const std::size_t first = rows.size();
                 scanLeaf(page, rows);
+                placeRows(page, std::span(rows).subspan(first));
+            }
     }
 
 private:
+    /// The rowids from `least` to `most`, both included.
+    struct Span {
+        std::int64_t least;
+        std::int64_t most;
+    };
+
     std::size_t pageCount() const { return (bytes.size() + pageSize - 1) / pageSize; }
+
+    /// Follows a page of the tree that holds rowids from `least` to `most` at the most. An inner page is followed once,
+    /// and only through pages of the table's kinds.
+    void follow(std::size_t number, std::int64_t least, std::int64_t most, int depth) {
+        if (number < 1 || number > pageCount() || freePages.contains(number))
+            return;
+        const std::string_view bytes = page(number);
+        const std::size_t header = number == 1 ? fileHeaderSize : 0;
+        if (bytes.size() < header + 12)
+            return;
+        const auto kind = static_cast<unsigned char>(bytes[header]);
+        if (kind == tableLeaf)
+            leaves[number].push_back({least, most});
+        if (kind != tableInner || depth == deepest || !followed.insert(number).second)
+            return;
+        const std::size_t cells = bigEndian(bytes, header + 3, 2);
+        for (std::size_t cell = 0; cell < cells && header + 14 + 2 * cell <= bytes.size(); ++cell) {
+            std::size_t at = bigEndian(bytes, header + 12 + 2 * cell, 2);
+            if (at + 4 > bytes.size())
+                continue;
+            const std::size_t child = bigEndian(bytes, at, 4);
+            at += 4;
+            const auto highest = readVarint(bytes, at);
+            if (!highest)
+                continue;
+            // A key out of order leads to no rowid.
+            const std::int64_t upTo = std::min(static_cast<std::int64_t>(*highest), most);
+            if (upTo < least)
+                continue;
+            follow(child, least, upTo, depth + 1);
+            if (upTo == most)
+                return;
+            least = upTo + 1;
+        }
+        follow(bigEndian(bytes, header + 8, 4), least, most, depth + 1);
+    }
+
+    /// Rows on a leaf that the tree reaches in its place, by a way that gives all their rowids, are the tree's.
+    void placeRows(std::size_t number, std::span<Row> found) const {
+        const auto ways = leaves.find(number);
+        const auto holds = [&](const Span& span) {
+            return std::ranges::all_of(
+                found, [&](const Row& row) { return row.rowid >= span.least && row.rowid <= span.most; });
+        };
+        if (ways != leaves.end() && std::ranges::any_of(ways->second, holds))
+            for (Row& row : found)
+                row.place = Place::tree;
+    }
 
     /// The bytes of a page that are there, up to its usable end.
     std::string_view page(std::size_t number) const {
@@ -257,7 +335,8 @@ private:
             if (!record)
                 continue;
             if (auto texts = twoTexts(*record))
-                rows.push_back({static_cast<std::int64_t>(*rowid), std::move(texts->first), std::move(texts->second)});
+                rows.push_back({static_cast<std::int64_t>(*rowid), std::move(texts->first), std::move(texts->second),
+                                Place::elsewhere});
         }
     }
 
@@ -292,6 +371,9 @@ private:
     std::size_t pageSize;
     std::size_t usable;
     std::unordered_set<std::size_t> freePages;
+    std::unordered_set<std::size_t> followed;
+    /// The leaves that the tree reaches, and the rowids that each way to them gives.
+    std::unordered_map<std::size_t, std::vector<Span>> leaves;
 };
 
 /// The size of the file's pages, and how much of each SQLite uses, as its header gives them.
@@ -341,33 +423,37 @@ Reading readThroughSqlite(std::string_view bytes, Rows& rows) {
     const auto sizes = pageSizeOf(bytes);
     const std::size_t whole = sizes ? bytes.size() - bytes.size() % sizes->first : 0;
     if (whole == 0)
-        return {.isWhole = false};
+        return {};
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
     if (result != SQLITE_OK)
-        return {.isWhole = false, .failure = result};
+        return {.failure = result};
     auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(whole));
     if (!copy)
-        return {.isWhole = false, .failure = SQLITE_NOMEM};
+        return {.failure = SQLITE_NOMEM};
     std::copy_n(bytes.data(), whole, copy);
     if (const int given = sqlite3_deserialize(database.get(), "main", copy, static_cast<sqlite3_int64>(whole),
                                               static_cast<sqlite3_int64>(whole),
                                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
         given != SQLITE_OK)
-        return {.isWhole = false, .failure = given};
+        return {.failure = given};
     sqlite3_extended_result_codes(database.get(), 1);
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
-    Reading reading{.isWhole = false};
+    Reading reading;
     const auto prepare = [&](const char* statement) {
         sqlite3_stmt* prepared = nullptr;
         if (const int code = sqlite3_prepare_v2(database.get(), statement, -1, &prepared, nullptr); isUnreadable(code))
             reading.failure = code;
         return Statement(prepared, sqlite3_finalize);
     };
+    if (const Statement schema =
+            prepare("SELECT rootpage FROM sqlite_schema WHERE type = 'table' AND name = 'Master';");
+        schema && sqlite3_step(schema.get()) == SQLITE_ROW && sqlite3_column_int64(schema.get(), 0) > 0)
+        reading.root = sqlite3_column_int64(schema.get(), 0);
     if (const Statement scan =
             prepare("SELECT rowid, _id, _value FROM Master NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid;"))
-        reading = scanInStretches(scan.get(), rows);
+        scanInStretches(scan.get(), rows, reading);
     if (reading.failure || !rows.empty())
         return reading;
     // A view (whose rowids are none), or a table without rowids: read as far as it goes, the later of two rows of a
@@ -377,18 +463,19 @@ Reading readThroughSqlite(std::string_view bytes, Rows& rows) {
         int step = SQLITE_OK;
         while (rows.size() < mostRows && (step = sqlite3_step(all.get())) == SQLITE_ROW)
             takeRow(all.get(), order++, rows);
-        reading.isWhole = step == SQLITE_DONE;
         if (isUnreadable(step))
             reading.failure = step;
     }
     return reading;
 }
 
-/// Adds the rows on the leaves of the file's tables.
-void scanPages(std::string_view bytes, Rows& rows) {
+/// Adds the rows on the leaves of the file's tables, those that the tree from `root` reaches in their place marked so.
+void scanPages(std::string_view bytes, std::optional<std::size_t> root, Rows& rows) {
     if (const auto sizes = pageSizeOf(bytes)) {
         PageScan scan(bytes, sizes->first, sizes->second);
         scan.leaveOutFreePages(bigEndian(bytes, 32, 4));
+        if (root)
+            scan.followTree(*root);
         scan.scan(rows);
         return;
     }
@@ -430,14 +517,16 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
-/// One row for each key, the one of the highest rowid, in the order of their rowids.
+/// One row for each key, the one of the highest rowid and, of one rowid, the one found in the surest place; in the
+/// order of their rowids.
 Found newestOfEachKey(Rows& rows) {
     std::map<std::string_view, const Row*> newest;
     for (const Row& row : rows) {
         if (!isUtf8(row.key) || !isUtf8(row.value))
             continue;
-        // Of two rows of one rowid, SQLite's read comes first and stays.
-        if (const auto [known, isNew] = newest.try_emplace(row.key, &row); !isNew && row.rowid > known->second->rowid)
+        // Of two as sure, the first found stays: SQLite's read comes first, then the pages in order.
+        const auto [known, isNew] = newest.try_emplace(row.key, &row);
+        if (!isNew && std::pair(row.rowid, row.place) > std::pair(known->second->rowid, known->second->place))
             known->second = &row;
     }
     std::vector<const Row*> winners;
@@ -461,10 +550,10 @@ std::optional<Found> readRemains(const std::string& path) {
     const Reading reading = readThroughSqlite(*bytes, rows);
     if (reading.failure)
         return std::nullopt;
-    // What SQLite cannot reach, a page given up by the table or a part of it that the file has lost, is looked for
-    // page by page.
-    if (!reading.isWhole)
-        scanPages(*bytes, rows);
+    // Every leaf is read page by page as well, whatever SQLite's read gave: a damaged tree may lead it past pages, or
+    // to others in their place, without any sign. What it cannot reach, a page given up by the table or a part of it
+    // that the file has lost, is found so.
+    scanPages(*bytes, reading.root, rows);
     return newestOfEachKey(rows);
 }
 

@@ -44,6 +44,23 @@ std::string overwritten(std::string bytes, const std::set<std::size_t>& pages) {
     return bytes;
 }
 
+std::size_t bigEndian(const std::string& bytes, std::size_t at, std::size_t length) {
+    std::size_t number = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        number = number << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return number;
+}
+
+/// Where an inner page of the table keeps the pages of its children: in each cell, and the last in its header.
+std::vector<std::size_t> childPointers(const std::string& bytes, std::size_t page) {
+    const std::size_t start = (page - 1) * pageSize;
+    std::vector<std::size_t> pointers;
+    for (std::size_t cell = 0; cell < bigEndian(bytes, start + 3, 2); ++cell)
+        pointers.push_back(start + bigEndian(bytes, start + 12 + 2 * cell, 2));
+    pointers.push_back(start + 8);
+    return pointers;
+}
+
 /// The second column of each row that a query selects, as numbers.
 std::set<std::size_t> pageNumbers(const fs::path& file, const std::string& query) {
     std::set<std::size_t> pages;
@@ -127,6 +144,29 @@ TEST_F(SaveSalvageTest, EveryRowOnAnIntactPageOfTheTableIsCarried) {
         {"the root of the table overwritten", overwritten(whole, tableRoot), tableRoot},
         {"every inner page of the table overwritten", overwritten(whole, interior), interior},
     };
+    // A damaged root that SQLite reads without a sign of it: as a leaf, or with a child that leads to another page.
+    const std::size_t root = *tableRoot.begin();
+    std::string leaf = whole;
+    leaf[(root - 1) * pageSize] = '\x0d';
+    cases.push_back({"the root taken for a leaf", leaf, tableRoot});
+    const std::vector<std::size_t> pointers = childPointers(whole, root);
+    for (std::size_t child = 0; child < pointers.size(); ++child)
+        for (const std::size_t page : {std::size_t{0}, bigEndian(whole, pointers[(child + 1) % pointers.size()], 4),
+                                       *indexPages.begin(), root, pages + 1}) {
+            std::string led = whole;
+            for (std::size_t i = 0; i < 4; ++i)
+                led[pointers[child] + i] = static_cast<char>(page >> (24 - 8 * i));
+            cases.push_back({fmt::format("child {} of the root led to page {}", child, page), led, tableRoot});
+        }
+    // Every bit of its header, of the places of its cells and of the cells.
+    const std::size_t headerEnd = 12 + 2 * (pointers.size() - 1);
+    const std::size_t cellsStart = bigEndian(whole, (root - 1) * pageSize + 5, 2);
+    for (std::size_t at = 0; at < pageSize; at = at + 1 == headerEnd ? cellsStart : at + 1)
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string flipped = whole;
+            flipped[(root - 1) * pageSize + at] ^= static_cast<char>(1 << bit);
+            cases.push_back({fmt::format("bit {} of byte {} of the root flipped", bit, at), flipped, tableRoot});
+        }
     for (std::size_t kept = 1; kept < pages; ++kept) {
         std::set<std::size_t> after;
         for (std::size_t page = kept + 1; page <= pages; ++page)
@@ -197,6 +237,28 @@ TEST_F(SaveSalvageTest, TheNewestRowOfAKeyWins) {
         ASSERT_TRUE(found);
         EXPECT_EQ(asRows(*found), rows);
     }
+}
+
+TEST_F(SaveSalvageTest, OfOneRowidTheRowOnTheLeafThatTheTreeLeadsToWins) {
+    Rows rows = writeSaveWith(file, "totalNumberOfGames", "66");
+    const auto pagesOf = pagesOfRows(file);
+    const Rows leaves =
+        runSql(file, "SELECT path, pageno FROM dbstat WHERE name = 'Master' AND pagetype = 'leaf' ORDER BY path");
+    const std::size_t first = std::stoul(leaves.begin()->second);
+    const std::size_t last = *pagesOf.at("totalNumberOfGames").begin();
+    ASSERT_NE(first, last);
+    constexpr std::size_t usualPage = 4096;
+    const std::string stale = readBytes(file).substr((last - 1) * usualPage, usualPage);
+    runSql(file, "UPDATE Master SET _value = '67' WHERE _id = 'totalNumberOfGames';");
+    rows["totalNumberOfGames"] = "67";
+
+    // The old leaf is written over the first, which the tree still leads to and SQLite reads before the new one.
+    writeBytes(file, readBytes(file).replace((first - 1) * usualPage, usualPage, stale));
+    const auto found = readRemains(file.string());
+    ASSERT_TRUE(found);
+    const Rows carried = asRows(*found);
+    std::erase_if(rows, [&](const auto& row) { return pagesOf.at(row.first).contains(first); });
+    EXPECT_EQ(carried, rows);
 }
 
 TEST_F(SaveSalvageTest, ARowThatIsNoValidUtf8IsLeftOut) {
