@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <thread>
@@ -64,6 +65,13 @@ std::optional<fs::file_time_type> lastWritten(const std::string& path) {
     return unseen ? std::nullopt : std::optional(written);
 }
 
+/// A journal that SQLite plays back into the save as it opens it: a write was cut short.
+bool hasHotJournal(const std::string& path) {
+    std::ifstream journal(path, std::ios::binary);
+    std::array<char, 8> magic{};
+    return journal.read(magic.data(), magic.size()) && std::ranges::any_of(magic, [](char byte) { return byte != 0; });
+}
+
 /// The file is no database, or its pages do not hold together.
 bool isDamage(int code) {
     const int primary = code & 0xff;
@@ -108,6 +116,8 @@ SQLManager::SQLManager(bool disabled, Patience patience, std::function<bool()> w
     startedAt = Clock::now();
     databasePath = files::writablePath() + databaseFileName;
     const std::optional<fs::file_time_type> saveWritten = lastWritten(databasePath);
+    if (hasHotJournal(databasePath + "-journal"))
+        cutShortAt = lastWritten(databasePath + "-journal");
     // A new save that a crash cut short is never read: it only ever stood beside the save.
     std::error_code unseen;
     for (const std::string& leftover : {databasePath + ".new", keptPath() + ".new"})
@@ -544,7 +554,10 @@ void SQLManager::takeInKept(const std::optional<fs::file_time_type>& saveWritten
         return setAsideKept("it is no file");
     if (!saveWritten)
         return setAsideKept("the save that it was kept for is not there");
-    if (!keptWritten || *keptWritten < *saveWritten)
+    // A write that a crash cut short leaves its journal, and the save as it was before it, whenever its file was
+    // touched: the start that took these rows in and was ended before its commit held.
+    const bool isTakingInAgain = cutShortAt && keptWritten && *cutShortAt >= *keptWritten;
+    if (!keptWritten || (*keptWritten < *saveWritten && !isTakingInAgain))
         return setAsideKept("the save has been written since");
     std::string why;
     std::optional<KeptRows> kept = tryAgainWhileNothing([&] { return savefiles::readKeptRows(path, why); });

@@ -286,6 +286,8 @@ private:
     Clock::time_point lockedSince;
     /// What waits holds the rows of an earlier end's file, which goes once they are written.
     bool takesInKept = false;
+    /// When the write began whose journal the save had when the game started, if a crash cut one short.
+    std::optional<std::filesystem::file_time_type> cutShortAt;
 
     /// Open scopes, the frame's included.
     int scopeDepth = 0;

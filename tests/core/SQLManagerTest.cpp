@@ -877,8 +877,9 @@ TEST_F(SQLManagerTest, ASaveReplacedOrTakenAwayUnderTheGameEndsWithWhatTheGameHo
             std::vector<std::string> beside = files();
             std::erase(beside, "MyDatabase.db3");
             EXPECT_EQ(beside.size(), isDamaged ? 1u : 0u) << name << moment;
-            if (isDamaged && beside.size() == 1)
+            if (isDamaged && beside.size() == 1) {
                 EXPECT_TRUE(readBytes(temporaryFolder / beside[0]) == damaged) << name << moment;
+            }
             EXPECT_THAT(log.complaints, Contains(HasSubstr("written whole"))) << name << moment;
             EXPECT_EQ(LoadedSave().data.coins, 20) << name << moment;
             for (const std::string& aside : beside)
@@ -1028,6 +1029,25 @@ TEST_F(SQLManagerTest, AFileKeptBesideTheSaveByAnEarlierEndIsTakenInOnlyWhenItIs
             save.database.save(save.data.enemyCoins);
         }
     }
+
+    // A start that took its rows in and was ended before its commit held has touched the save, which the journal of
+    // that commit rolls back: the next start takes them in again.
+    keep(6000);
+    std::fflush(stdout);
+    if (const pid_t writer = fork(); writer == 0) {
+        // Ended as the commit writes its second page into the save, its journal synced.
+        FaultyDisk disk("MyDatabase.db3", FaultyDisk::Call::write, 0, SQLITE_OK);
+        disk.actAt(2, [] { _exit(0); });
+        runSql(file, "UPDATE Master SET _value = 'cut short';");
+        _exit(1);
+    } else {
+        int status = 1;
+        waitpid(writer, &status, 0);
+        ASSERT_EQ(status, 0);
+    }
+    ASSERT_GT(fs::last_write_time(file), fs::last_write_time(kept));
+    EXPECT_EQ(LoadedSave().data.coins, 6000);
+    EXPECT_FALSE(fs::exists(kept));
 
     // A read of it that fails once is tried again.
     keep(7000);

@@ -115,7 +115,7 @@ Report Driver::run() {
     // As at quit, what waits is tried once more at once.
     SQLManager& save = *torvane::services().sqlManager;
     { const SQLManager::Transaction last(save); }
-    report.unsavedRows = static_cast<int>(save.countWaiting());
+    report.unsavedRows = static_cast<int>(save.countUnsaved());
     report.leakedNodes = Node::countAlive();
     report.leakedBodies = PhysicsBody::countAlive();
     return report;
