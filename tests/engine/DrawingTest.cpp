@@ -12,8 +12,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <GLES2/gl2.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -576,8 +581,6 @@ TEST_F(DrawingTest, APictureLetGoOfIsGivenBackAtTheEndOfTheFrame) {
     const auto mapped = [] { return mallinfo2().hblkhd; };
     const Size visible{256, 144};
     const Rect viewport{{}, visible};
-    const Window window(visible, Window::Mode::offscreen);
-    Renderer renderer;
     const Texture large{Image{2048, 2048, std::vector<std::uint8_t>(std::size_t{2048} * 2048 * 4, 255)}};
     const Texture small{Image{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)}};
     const auto frameOf = [&](bool withLarge) {
@@ -594,15 +597,41 @@ TEST_F(DrawingTest, APictureLetGoOfIsGivenBackAtTheEndOfTheFrame) {
         list.add(small, nullptr, corners);
         return list;
     };
+    const auto textures = [] {
+        std::set<GLuint> names;
+        for (GLuint name = 1; name <= 64; ++name)
+            if (glIsTexture(name))
+                names.insert(name);
+        return names;
+    };
 
-    // Drawn into a layer; then a new scene lets go of it, and draws no layer.
-    renderer.render(frameOf(true), viewport, true);
-    renderer.finish();
-    const std::size_t held = mapped();
-    for (int frame = 0; frame < 3; ++frame)
-        renderer.render(frameOf(false), viewport, frame == 0);
-    renderer.finish();
-    EXPECT_LT(mapped() + (std::size_t{12} << 20), held);
+    // The driver frees a deleted texture only when it takes the batch of drawing that last showed it for new drawing,
+    // and which batch it takes depends on how far its own threads have got. On a busy machine that batch can be left
+    // untaken, however long we wait and however many frames follow: one try in ten or more. So each try starts on a
+    // context of its own, and one must see the picture given back. A renderer that holds on to it, or that leaves it
+    // to the next scene, gives it back in none.
+    constexpr std::size_t picture = std::size_t{12} << 20; // most of the large one's storage
+    std::size_t held = 0;
+    std::size_t left = 0;
+    for (int attempt = 0; attempt < 8 && left + picture >= held; ++attempt) {
+        const Window window(visible, Window::Mode::offscreen);
+        Renderer renderer;
+        // Drawn into a layer; then a new scene lets go of it, and draws no layer.
+        renderer.render(frameOf(true), viewport, true);
+        renderer.finish();
+        held = mapped();
+        const std::set<GLuint> drawn = textures();
+        renderer.render(frameOf(false), viewport, true);
+        // The picture alone is deleted: the small one, the layer's texture and the renderer's own stay.
+        std::vector<GLuint> deleted;
+        std::ranges::set_difference(drawn, textures(), std::back_inserter(deleted));
+        EXPECT_EQ(deleted.size(), 1u);
+        for (int frame = 0; frame < 2; ++frame)
+            renderer.render(frameOf(false), viewport);
+        renderer.finish();
+        left = mapped();
+    }
+    EXPECT_LT(left + picture, held);
 }
 #endif
 
