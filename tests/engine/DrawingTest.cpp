@@ -12,13 +12,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -597,13 +594,7 @@ TEST_F(DrawingTest, APictureLetGoOfIsGivenBackAtTheEndOfTheFrame) {
         list.add(small, nullptr, corners);
         return list;
     };
-    const auto textures = [] {
-        std::set<GLuint> names;
-        for (GLuint name = 1; name <= 64; ++name)
-            if (glIsTexture(name))
-                names.insert(name);
-        return names;
-    };
+    const auto textures = [] { return Renderer::textureNames(64); };
 
     // The driver frees a deleted texture only when it takes the batch of drawing that last showed it for new drawing,
     // and which batch it takes depends on how far its own threads have got. On a busy machine that batch can be left
@@ -620,10 +611,10 @@ TEST_F(DrawingTest, APictureLetGoOfIsGivenBackAtTheEndOfTheFrame) {
         renderer.render(frameOf(true), viewport, true);
         renderer.finish();
         held = mapped();
-        const std::set<GLuint> drawn = textures();
+        const std::vector<unsigned> drawn = textures();
         renderer.render(frameOf(false), viewport, true);
         // The picture alone is deleted: the small one, the layer's texture and the renderer's own stay.
-        std::vector<GLuint> deleted;
+        std::vector<unsigned> deleted;
         std::ranges::set_difference(drawn, textures(), std::back_inserter(deleted));
         EXPECT_EQ(deleted.size(), 1u);
         for (int frame = 0; frame < 2; ++frame)

@@ -425,6 +425,14 @@ void Renderer::letGoOfAllBut(const DrawList& list, bool onlyPassing) {
     });
 }
 
+std::vector<unsigned> Renderer::textureNames(unsigned upTo) {
+    std::vector<unsigned> names;
+    for (GLuint name = 1; name <= upTo; ++name)
+        if (glIsTexture(name))
+            names.push_back(name);
+    return names;
+}
+
 void Renderer::deleteSpareTextures() {
     for (const auto& [sides, handle] : spareTextures)
         glDeleteTextures(1, &handle);

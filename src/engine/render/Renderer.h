@@ -30,6 +30,8 @@ public:
     /// Waits until everything is drawn.
     void finish();
     Image readPixels(const Rect& viewport);
+    /// The names among the first `upTo` that the current context holds textures under, in order.
+    static std::vector<unsigned> textureNames(unsigned upTo);
 
 private:
     struct Program {
