@@ -51,6 +51,10 @@ Scene* createScreen(Screen screen) {
     throw std::logic_error("there is no screen number " + std::to_string(static_cast<int>(screen)));
 }
 
+Node* createFirstPicture(Screen screen, GameLanguage language) {
+    return screen == Screen::logo ? LogoScene::createPicture(language) : nullptr;
+}
+
 void goToScreen(Screen screen, float crossFadeSeconds) {
     Scene* scene = createScreen(screen);
     scene->setTag(static_cast<int>(screen));

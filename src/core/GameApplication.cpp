@@ -79,6 +79,12 @@ bool GameApplication::start() {
     return true;
 }
 
+Node* GameApplication::createWaitingPicture() const {
+    // The language that the save keeps is not read yet: that of a new save stands in.
+    return options.firstScreen ? createFirstPicture(*options.firstScreen, options.language.value_or(e_english))
+                               : nullptr;
+}
+
 void GameApplication::enterBackground() {
     // What a level picks up is otherwise saved only when it is left, and the game may be ended while away.
     const SQLManager::Transaction together(*services().sqlManager);

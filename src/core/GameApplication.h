@@ -10,6 +10,7 @@
 namespace torvane {
 
 class GameManager;
+class Node;
 class Platform;
 class ServiceManager;
 
@@ -36,6 +37,9 @@ public:
     ContextAttributes contextAttributes() const override;
     /// Needs the director's frame size, the asset folder and the writable path to be set.
     bool start() override;
+    /// What the first screen shows first, for the host to show while the start waits for the save; null where it shows
+    /// nothing. The start has set the view up by then.
+    Node* createWaitingPicture() const;
     void enterBackground() override;
     void enterForeground() override;
 

@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 
 #include <SDL.h>
 
@@ -35,20 +36,29 @@ Host::Host(const HostOptions& options)
     files::setWritablePath(saveFolder.string());
     audio::openDevice();
     director().setFrameSize(window.getPixelSize());
-    // While the start waits for a save that another program holds, the window shows its empty screen and answers. Its
-    // events are taken in, and handled once the game has started.
-    services.keepAnsweringWith([this, shown = Clock::time_point{}]() mutable {
+    window.setTitle(GameApplication::title);
+    // While the start waits for a save that another program holds, the window shows the first screen's picture and
+    // answers. Its events are taken in, and handled once the game has started; but a quit, by the window or by a
+    // signal, ends the wait and the game at once, and stays in the queue.
+    services.keepAnsweringWith([this, shown = Clock::time_point{}, picture = Ref<Node>()]() mutable {
         SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT)) {
+            director().end();
+            return false;
+        }
         if (const Clock::time_point now = Clock::now(); now - shown > std::chrono::milliseconds(100)) {
+            if (shown == Clock::time_point{})
+                picture = application->createWaitingPicture();
             shown = now;
-            window.draw();
+            picture ? window.draw(*picture) : window.draw();
             window.present();
         }
         return true;
     });
     if (!application->start())
         throw std::runtime_error("the game could not start");
-    window.setTitle(director().getTitle());
+    // The wait is over, and its picture goes.
+    services.keepAnsweringWith({});
     if (const std::string icon = files::fullPath("icon.png"); !icon.empty())
         window.setIcon(Image::load(icon));
 }
@@ -59,6 +69,9 @@ Host::~Host() {
 }
 
 void Host::run() {
+    // Ended while its start waited for the save: nothing was played, and nothing is saved.
+    if (director().hasEnded())
+        return;
     const auto interval =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(director().getFrameInterval()));
     Clock::time_point nextTick = Clock::now();

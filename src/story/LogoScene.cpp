@@ -20,6 +20,39 @@ constexpr ByLanguage<std::string_view> jingle{"mirsk-r01", "logo"};
 /// Only the Persian logo has a light backdrop.
 constexpr ByLanguage<Color> loadingColor{colors::white, {62, 9, 9}, colors::white};
 
+/// The mark on a black plate, with its second line hidden behind the plate.
+struct Mark {
+    Node* group;
+    Sprite* secondLine;
+    Sprite* mark;
+    Size plateSize;
+};
+
+/// Built where it comes to rest.
+Mark createMark() {
+    Node* group = Node::create();
+    Sprite* secondLine = group->addChild(Sprite::create("games.png"));
+    Sprite* plate = group->addChild(Sprite::create("solid.png"));
+    Sprite* mark = group->addChild(Sprite::create("mirsk.png"));
+
+    const Size markSize = mark->getContentSize();
+    const Size plateSize = markSize * 1.1f;
+    mark->setAnchorPoint(1, 0.5f);
+    mark->setPositionX(markSize.width / 2);
+    plate->setColor(colors::black);
+    plate->setContentSize(plateSize);
+    group->setPosition(visibleSize().center() +
+                       Vec2{0, markSize.height / 2 + (plateSize.height - markSize.height) / 4});
+    return {group, secondLine, mark, plateSize};
+}
+
+SkeletonNode* createAnimatedLogo() {
+    SkeletonNode* logo = SkeletonNode::create("torvane_logo");
+    logo->setPosition(visibleSize().center());
+    logo->play(0, "6");
+    return logo;
+}
+
 } // namespace
 
 Scene* LogoScene::createScene() {
@@ -41,31 +74,28 @@ void LogoScene::init() {
     game().previousScene = PreviousScene::e_logo;
 }
 
+Node* LogoScene::createPicture(GameLanguage language) {
+    if (language == e_english)
+        return createMark().group;
+    if (language != e_persian)
+        return nullptr;
+    SkeletonNode* logo = createAnimatedLogo();
+    logo->advance(0);
+    return logo;
+}
+
 /// The mark slides in and stops with a twitch, which shakes its second line out from behind a black plate.
 void LogoScene::addMark() {
-    Node* group = addChild(Node::create());
-    Sprite* secondLine = group->addChild(Sprite::create("games.png"));
-    Sprite* plate = group->addChild(Sprite::create("solid.png"));
-    Sprite* mark = group->addChild(Sprite::create("mirsk.png"));
-
-    const Size markSize = mark->getContentSize();
-    const Size plateSize = markSize * 1.1f;
-    mark->setAnchorPoint(1, 0.5f);
-    mark->setPositionX(markSize.width / 2);
-    plate->setColor(colors::black);
-    plate->setContentSize(plateSize);
-
-    const Vec2 rest = visibleSize().center() + Vec2{0, markSize.height / 2 + (plateSize.height - markSize.height) / 4};
-    group->setPosition(-plateSize.width, rest.y);
+    const auto [group, secondLine, mark, plateSize] = createMark();
+    const Vec2 rest = addChild(group)->getPosition();
+    group->setPositionX(-plateSize.width);
     group->runAction(sequence(moveTo(0.25f, rest),
                               targeted(mark, sequence(rotateBy(0.01f, 10), easeElasticOut(rotateTo(0.5f, 0), 0.15f))),
                               targeted(secondLine, easeBounceOut(moveBy(1, {0, -plateSize.height})))));
 }
 
 void LogoScene::addAnimatedLogo() {
-    SkeletonNode* logo = addChild(SkeletonNode::create("torvane_logo"), "logoSkeleton");
-    logo->setPosition(visibleSize().center());
-    logo->play(0, "6");
+    addChild(createAnimatedLogo(), "logoSkeleton");
 }
 
 void LogoScene::countFrame() {

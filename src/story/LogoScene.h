@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameTypes.h"
 #include "engine/scene/Scene.h"
 
 namespace torvane {
@@ -8,6 +9,10 @@ namespace torvane {
 class LogoScene : public Layer {
 public:
     static Scene* createScene();
+    /// The logo's first picture in that language, for a window to show while the game cannot start yet: the mark
+    /// where it first comes to rest, or the first pose of the animated logo. None of it moves. Null where the logo
+    /// shows nothing.
+    static Node* createPicture(GameLanguage language);
     void init();
 
 private:

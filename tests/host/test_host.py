@@ -1,6 +1,7 @@
 """The real program, started as a person would. TORVANE_PROGRAM names it."""
 
 import contextlib
+import ctypes
 import os
 import signal
 import sqlite3
@@ -10,6 +11,8 @@ import tempfile
 import time
 import unittest
 from pathlib import Path
+
+from test_save_faults import Holder
 
 PROGRAM = os.environ["TORVANE_PROGRAM"]
 DRIVE = os.environ.get("TORVANE_DRIVE")
@@ -47,6 +50,33 @@ def processor_seconds(process, main_thread_only=False):
     stat = Path(f"/proc/{process.pid}/task/{process.pid}/stat" if main_thread_only else f"/proc/{process.pid}/stat")
     fields = stat.read_text().rpartition(")")[2].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def ask_to_close(display, window):
+    """Sends the window the message that a window manager sends when its close button is clicked."""
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("message", ClientMessage), ("size", ctypes.c_long * 24)]
+
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    event = Event()
+    event.message.type, event.message.window, event.message.format = 33, int(window), 32  # ClientMessage
+    event.message.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", False)
+    event.message.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", False)
+    x11.XSendEvent(connection, int(window), False, 0, ctypes.byref(event))
+    x11.XCloseDisplay(connection)
 
 
 def wait_for(look, seconds=PATIENCE):
@@ -268,6 +298,46 @@ class HostTest(HostCase):
                 self.assertTrue(wait_for(window_left))
 
 
+    def test_a_game_closed_while_its_start_waits_for_a_held_save_ends_at_once_and_leaves_the_save_as_it_was(self):
+        saves = self.home / "saves"
+        saves.mkdir()
+        file = saves / "MyDatabase.db3"
+        with contextlib.closing(sqlite3.connect(file)) as save, save:
+            save.execute("CREATE TABLE Master (_id TEXT PRIMARY KEY, _value TEXT)")
+            save.executemany("INSERT INTO Master VALUES (?, ?)", [("version", "4"), ("coins", "3056")])
+        saved = lambda: {entry.name: entry.read_bytes() for entry in saves.iterdir() if entry.name != "torvane.lock"}
+        before = saved()
+        frames = self.start_display()
+        ends = {
+            "SIGTERM": lambda game, window: game.send_signal(signal.SIGTERM),
+            "SIGINT": lambda game, window: game.send_signal(signal.SIGINT),
+            "the window's close": lambda game, window: ask_to_close(self.environment["DISPLAY"], window),
+        }
+        for case, end in ends.items():
+            with self.subTest(case):
+                # The start waits up to 30 s for the save.
+                holder = Holder(file, "write", 45)
+                try:
+                    with self.running(PROGRAM, "--size", "640x360", "--save-dir", str(saves)) as game:
+                        # The window has its title and the logo while it waits.
+                        window = self.find_window(game)
+                        geometry = self.run_command("xdotool", "getwindowgeometry", "--shell", window).stdout
+                        place = dict(line.split("=") for line in geometry.split())
+                        screen = Screen(frames, (int(place["X"]), int(place["Y"])), (640, 360))
+                        self.assertTrue(wait_for(screen.shows_the_logo, 10), "no logo")
+                        ended = time.monotonic()
+                        end(game, window)
+                        wait_for(lambda: game.poll() is not None, 10)
+                        ended = time.monotonic() - ended
+                        log = game.communicate(timeout=PATIENCE)[1]
+                finally:
+                    holder.let_go()
+                self.assertEqual(game.returncode, 0, log)
+                self.assertLess(ended, 10, "it ends well before the save is let go")
+                self.assertIn("the file is left as it was", log, "the wait still went on when the window was seen")
+                self.assertEqual(saved(), before)
+
+
 class Screen:
     """The display as Xvfb keeps it in its frame-buffer file, seen through a window."""
 
@@ -288,6 +358,14 @@ class Screen:
         pixel = self.grab()
         near = range(-8, 9, 2)
         return all(any(test(pixel(x + dx, y + dy)) for dx in near for dy in near) for x, y, test in looks)
+
+    def shows_the_logo(self):
+        """Whether a window of 640 x 360 shows the game's mark where the logo screen brings it to rest: its yellow
+        letters across the upper half, and black all around."""
+        pixel = self.grab()
+        mark = [pixel(x, y) for x in range(120, 520, 4) for y in range(97, 178, 4)]
+        around = [pixel(x, y) for x in range(0, 640, 8) for y in (*range(0, 90, 8), *range(186, 360, 8))]
+        return sum(map(is_yellow, mark)) > len(mark) // 10 and max(map(max, around)) < 30
 
     def dark_pixels(self, left, top, right, bottom):
         """How much of a box is outline, such as the strokes of the coin count."""

@@ -42,7 +42,7 @@ public:
     void keepAnsweringWith(std::function<bool()> answering) { answer = std::move(answering); }
 
 private:
-    std::function<void()> answer;
+    std::function<bool()> answer;
     DesktopOptions options;
     DesktopJava javaSide;
     HouseAds houseAds;

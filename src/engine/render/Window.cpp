@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -131,10 +132,13 @@ Vec2 Window::shareToWorld(Vec2 share) const {
 int Window::draw() {
     list.reset(visibleSize(), viewport().width / visibleSize().width);
     director().draw(list);
-    list.dropHidden();
-    const Node* scene = director().getRunningScene();
-    renderer->render(list, viewport(), std::exchange(shownScene, scene) != scene);
-    return static_cast<int>(list.getBatches().size());
+    return render(director().getRunningScene());
+}
+
+int Window::draw(const Node& still) {
+    list.reset(visibleSize(), viewport().width / visibleSize().width);
+    paint(still, list);
+    return render(&still);
 }
 
 void Window::present() {
@@ -147,6 +151,12 @@ void Window::finish() {
 
 Image Window::readPixels() {
     return renderer->readPixels(viewport());
+}
+
+int Window::render(const Node* scene) {
+    list.dropHidden();
+    renderer->render(list, viewport(), std::exchange(shownScene, scene) != scene);
+    return static_cast<int>(list.getBatches().size());
 }
 
 Rect Window::viewport() const {

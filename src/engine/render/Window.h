@@ -34,6 +34,8 @@ public:
 
     /// Draws the director's present state, and gives the number of draw calls.
     int draw();
+    /// The same for that node alone, in place of the director's state, such as a still picture before the game starts.
+    int draw(const Node& still);
     void present();
     /// Waits until the picture is complete.
     void finish();
@@ -44,6 +46,8 @@ private:
     struct Handles;
 
     Rect viewport() const;
+    /// Puts the list on the screen, as a picture of that scene.
+    int render(const Node* scene);
 
     std::unique_ptr<Handles> handles;
     std::unique_ptr<Renderer> renderer;
