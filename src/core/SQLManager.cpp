@@ -127,9 +127,10 @@ SQLManager::SQLManager(bool disabled, Patience patience, std::function<bool()> w
     const Transaction opening(*this);
     if (!connect())
         return;
-    if (const std::optional<std::string> damage = findLastingDamage())
+    const std::optional<std::string> damage = findLastingDamage();
+    if (damage && !isEndedWhileStarting)
         setAside(*damage);
-    else if (!database || isEndedWhileStarting) // it could not be read, and has said so
+    else if (!database || isEndedWhileStarting) // it could not be read, and has said so, or the game is ending
         ;
     else if (isDatabasePopulated())
         isNewDatabase = false;
@@ -454,6 +455,10 @@ bool SQLManager::writeWhole(std::string_view why) {
             std::ranges::move(*remains, std::back_inserter(rows));
         else
             damage = "it cannot be read";
+        // The journal of another program's write goes with the file that it was written for: played into the new save,
+        // it would damage it.
+        if (!damage && hasHotJournal(databasePath + "-journal"))
+            damage = "another program's write in it was cut short or is under way";
         const std::chrono::milliseconds playing = std::exchange(lockWait, 0ms);
         if (!damage && reopen()) {
             damage = findDamage();

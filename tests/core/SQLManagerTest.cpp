@@ -666,6 +666,22 @@ TEST_F(SQLManagerTest, TheEndWritesWhatWaitsOrSaysHowManyRowsAreLost) {
     EXPECT_EQ(readRows(file).at("coins"), "7");
 }
 
+/// Another program writes every row of a save and is killed as the commit writes its second page into the file, its
+/// journal synced: the file is touched, and its journal rolls it back. True when it was killed there.
+bool writeCutShort(const fs::path& file) {
+    std::fflush(stdout);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        FaultyDisk disk(file.filename().string(), FaultyDisk::Call::write, 0, SQLITE_OK);
+        disk.actAt(2, [] { _exit(0); });
+        runSql(file, "UPDATE Master SET _value = 'cut short';");
+        _exit(1);
+    }
+    int status = 1;
+    waitpid(writer, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 /// Another program writing the save, as a database viewer or a sync tool does: it holds the file until `holds` has
 /// passed.
 class Writer {
@@ -841,19 +857,43 @@ TEST_F(SQLManagerTest, ASaveReplacedOrTakenAwayUnderTheGameEndsWithWhatTheGameHo
     struct Case {
         const char* name;
         std::function<void()> act;
-        bool isDamaged = false;
+        /// How many files are kept beside the new save of what lay in its place: never a journal of its own.
+        std::size_t kept = 0;
     };
     std::string damaged = current;
     std::fill_n(damaged.begin() + 4096, 4096, '\xff');
+    // An older copy whose journal holds another program's write, cut short as its second page went in.
+    const fs::path other = temporaryFolder / "other.db3";
+    std::ofstream(other, std::ios::binary) << older;
+    ASSERT_TRUE(writeCutShort(other));
+    const std::string cutShort = readBytes(other);
+    const std::string journal = readBytes(other.string() + "-journal");
+    fs::remove(other);
+    fs::remove(other.string() + "-journal");
     const Case cases[] = {
         {"an identical copy", [&] { putInPlace(current); }},
         {"an older copy", [&] { putInPlace(older); }},
-        {"a damaged copy", [&] { putInPlace(damaged); }, true},
+        {"a damaged copy", [&] { putInPlace(damaged); }, 1},
         {"deleted", [&] { fs::remove(file); }},
+        {"an older copy with another program's write cut short",
+         [&] {
+             putInPlace(cutShort);
+             std::ofstream(file.string() + "-journal", std::ios::binary) << journal;
+         },
+         1},
     };
-    for (const bool isInsideTheWrite : {false, true})
-        for (const auto& [name, act, isDamaged] : cases) {
-            const std::string moment = isInsideTheWrite ? " inside a write" : " between writes";
+    enum Moment { betweenWrites, insideAWrite, afterTheLastWrite };
+    for (const Moment when : {betweenWrites, insideAWrite, afterTheLastWrite})
+        for (auto [name, act, kept] : cases) {
+            const bool isCutShort = name == cases[4].name;
+            // The game's own journal is on its way in inside a write. Between writes, the game's next write plays the
+            // other program's journal back into the file it holds, and takes it away; after the last one, it goes
+            // with the file that it was written for.
+            if (when == insideAWrite && isCutShort)
+                continue;
+            if (when == afterTheLastWrite && isCutShort)
+                kept = 2;
+            const std::string moment = std::array{" between writes", " inside a write", " after the last write"}[when];
             std::ofstream(file, std::ios::binary | std::ios::trunc) << current;
             const LogCapture log;
             {
@@ -865,19 +905,21 @@ TEST_F(SQLManagerTest, ASaveReplacedOrTakenAwayUnderTheGameEndsWithWhatTheGameHo
                     act();
                     hasActed = true;
                 };
-                if (isInsideTheWrite)
+                if (when == insideAWrite)
                     disk.actAt(1, acting);
-                else
+                else if (when == betweenWrites)
                     acting();
                 director().post([&] { save.saveCoinsAndStars(save.data.coins + 10, save.data.stars + 1); });
                 tick();
+                if (when == afterTheLastWrite)
+                    acting();
                 ASSERT_TRUE(hasActed) << name << moment;
             }
             EXPECT_EQ(readRows(file), expected) << name << moment;
             std::vector<std::string> beside = files();
             std::erase(beside, "MyDatabase.db3");
-            EXPECT_EQ(beside.size(), isDamaged ? 1u : 0u) << name << moment;
-            if (isDamaged && beside.size() == 1) {
+            EXPECT_EQ(beside.size(), kept) << name << moment;
+            if (name == cases[2].name && beside.size() == 1) {
                 EXPECT_TRUE(readBytes(temporaryFolder / beside[0]) == damaged) << name << moment;
             }
             EXPECT_THAT(log.complaints, Contains(HasSubstr("written whole"))) << name << moment;
@@ -1033,18 +1075,7 @@ TEST_F(SQLManagerTest, AFileKeptBesideTheSaveByAnEarlierEndIsTakenInOnlyWhenItIs
     // A start that took its rows in and was ended before its commit held has touched the save, which the journal of
     // that commit rolls back: the next start takes them in again.
     keep(6000);
-    std::fflush(stdout);
-    if (const pid_t writer = fork(); writer == 0) {
-        // Ended as the commit writes its second page into the save, its journal synced.
-        FaultyDisk disk("MyDatabase.db3", FaultyDisk::Call::write, 0, SQLITE_OK);
-        disk.actAt(2, [] { _exit(0); });
-        runSql(file, "UPDATE Master SET _value = 'cut short';");
-        _exit(1);
-    } else {
-        int status = 1;
-        waitpid(writer, &status, 0);
-        ASSERT_EQ(status, 0);
-    }
+    ASSERT_TRUE(writeCutShort(file));
     ASSERT_GT(fs::last_write_time(file), fs::last_write_time(kept));
     EXPECT_EQ(LoadedSave().data.coins, 6000);
     EXPECT_FALSE(fs::exists(kept));
