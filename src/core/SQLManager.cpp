@@ -138,6 +138,8 @@ SQLManager::SQLManager(bool disabled, Patience patience, std::function<bool()> w
         createDatabaseContents();
     if ((database || salvaged) && !isEndedWhileStarting)
         takeInKept(saveWritten);
+    if (database && !isEndedWhileStarting)
+        removeSuperJournals();
     if (isEndedWhileStarting) {
         logInfo("The game is ended before its save {} could be read: the file is left as it was", databasePath);
         disconnect();
@@ -575,6 +577,21 @@ void SQLManager::takeInKept(const std::optional<fs::file_time_type>& saveWritten
     isNewDatabase = isNewDatabase && kept->empty();
     logInfo("The {} that an earlier end could not write to the save {} are taken in from {}", rowCount(kept->size()),
             databasePath, path);
+}
+
+void SQLManager::removeSuperJournals() {
+    // Earlier builds wrote the save and the file beside it in one commit, which SQLite ties together with a journal
+    // of its own that a crash may leave behind. It counts only while a journal names it: once the save has been read,
+    // and no journal is left, it is of no use.
+    std::error_code unseen;
+    const fs::path save(databasePath);
+    for (const char* journal : {"-journal", ".unsaved-journal"})
+        if (fs::exists(databasePath + journal, unseen))
+            return;
+    const std::string prefix = save.filename().string() + "-mj";
+    for (const fs::directory_entry& entry : fs::directory_iterator(save.parent_path(), unseen))
+        if (entry.path().filename().string().starts_with(prefix))
+            fs::remove(entry.path(), unseen);
 }
 
 void SQLManager::removeKept() {

@@ -201,6 +201,8 @@ private:
     void takeInKept(const std::optional<std::filesystem::file_time_type>& saveWritten);
     /// Removes it, once its rows are in the save.
     void removeKept();
+    /// Removes what earlier builds' commits into the save and that file together left of their own journals.
+    void removeSuperJournals();
 
     void openScope();
     void closeScope(bool keep, Urgency urgency);

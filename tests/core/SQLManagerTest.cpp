@@ -1012,12 +1012,16 @@ TEST_F(SQLManagerTest, AFileKeptBesideTheSaveByAnEarlierEndIsTakenInOnlyWhenItIs
     };
     LoadedSave().saveCoins(10);
     keep(5000);
+    // What a commit of the save and that file together left of its own journal goes too, once no journal names it.
+    const fs::path superJournal = file.string() + "-mj1A2B3C4D";
+    std::ofstream(superJournal) << file.string();
     {
         LoadedSave save;
         EXPECT_EQ(save.data.coins, 5000);
         EXPECT_EQ(save.data.enemyCoins, 9);
     }
     EXPECT_FALSE(fs::exists(kept)) << "it goes once its rows are in the save";
+    EXPECT_FALSE(fs::exists(superJournal));
     EXPECT_EQ(readRows(file).at("coins"), "5000");
 
     struct Case {
