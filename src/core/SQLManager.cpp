@@ -65,8 +65,11 @@ std::optional<fs::file_time_type> lastWritten(const std::string& path) {
     return unseen ? std::nullopt : std::optional(written);
 }
 
-/// A journal that SQLite plays back into the save as it opens it: a write was cut short.
+/// A journal that SQLite plays back into the save as it opens it: a write was cut short, or is under way.
 bool hasHotJournal(const std::string& path) {
+    std::error_code unseen;
+    if (!fs::is_regular_file(fs::symlink_status(path, unseen)))
+        return false;
     std::ifstream journal(path, std::ios::binary);
     std::array<char, 8> magic{};
     return journal.read(magic.data(), magic.size()) && std::ranges::any_of(magic, [](char byte) { return byte != 0; });
@@ -116,13 +119,7 @@ SQLManager::SQLManager(bool disabled, Patience patience, std::function<bool()> w
     startedAt = Clock::now();
     databasePath = files::writablePath() + databaseFileName;
     const std::optional<fs::file_time_type> saveWritten = lastWritten(databasePath);
-    if (hasHotJournal(databasePath + "-journal"))
-        cutShortAt = lastWritten(databasePath + "-journal");
-    // A new save that a crash cut short is never read: it only ever stood beside the save.
-    std::error_code unseen;
-    for (const std::string& leftover : {databasePath + ".new", keptPath() + ".new"})
-        for (const char* companion : {"", "-journal"})
-            fs::remove(leftover + companion, unseen);
+    clearTheWay();
 
     const Transaction opening(*this);
     if (!connect())
@@ -140,14 +137,46 @@ SQLManager::SQLManager(bool disabled, Patience patience, std::function<bool()> w
         takeInKept(saveWritten);
     if (database && !isEndedWhileStarting)
         removeSuperJournals();
-    if (isEndedWhileStarting) {
-        logInfo("The game is ended before its save {} could be read: the file is left as it was", databasePath);
-        disconnect();
-        waiting.clear();
-        salvaged.reset();
-        leftDamage.reset();
-        isDisabled = true;
+    if (isEndedWhileStarting)
+        endTheStart();
+}
+
+void SQLManager::endTheStart() {
+    logInfo("The game is ended before its save {} could be read and written: the file is left as it was", databasePath);
+    disconnect();
+    waiting.clear();
+    salvaged.reset();
+    leftDamage.reset();
+    replaced.reset();
+    isDisabled = true;
+}
+
+void SQLManager::clearTheWay() {
+    std::error_code unseen;
+    const fs::path save(databasePath);
+    const std::string name = save.filename().string();
+    // A new save that a crash cut short is never read: it only ever stood beside the save.
+    for (const fs::directory_entry& entry : fs::directory_iterator(save.parent_path(), unseen)) {
+        const std::string other = entry.path().filename().string();
+        if ((other.starts_with(name + ".new") || other.starts_with(name + ".unsaved.new")) &&
+            entry.is_regular_file(unseen))
+            fs::remove(entry.path(), unseen);
     }
+    // SQLite reads a journal beside the save as its own: one that is no file would stop every start.
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        if (const fs::file_status status = fs::symlink_status(databasePath + companion, unseen);
+            fs::exists(status) && !fs::is_regular_file(status))
+            setAsideBeside(databasePath + companion, "it is no file");
+}
+
+void SQLManager::setAsideBeside(const std::string& path, std::string_view why) {
+    const std::string aside = fmt::format("{}.old-{}", path, std::time(nullptr));
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error)
+        logWarning("{} is not read: {}; it cannot be set aside ({}), and is left as it is", path, why, error.message());
+    else
+        logWarning("{} is not read: {}; it is kept as {}", path, why, aside);
 }
 
 SQLManager::~SQLManager() {
@@ -157,16 +186,11 @@ SQLManager::~SQLManager() {
         closeScope(false, Urgency::paced);
     isStarting = false;
     writeWaiting(Urgency::atOnce);
-    if (const std::size_t lost = countUnsaved(); lost > 0) {
-        std::vector<std::string> keys;
-        for (const Rows::value_type* row : waitingInOrder())
-            if (row->second.replaces)
-                keys.push_back(row->first);
-        logError("{} of the rows saved could not be written to {} ({}{}) and are lost: {}", lost, databasePath,
+    if (const std::vector<std::string> lost = unsavedKeys(); !lost.empty())
+        logError("{} of the rows saved could not be written to {} ({}{}) and are lost: {}", lost.size(), databasePath,
                  failure.empty() ? "it could not be read" : failure,
                  wholeFailure ? fmt::format("; nor could a new save be put in its place: {}", *wholeFailure) : "",
-                 fmt::join(keys, ", "));
-    }
+                 fmt::join(lost, ", "));
     disconnect();
 }
 
@@ -269,6 +293,25 @@ std::optional<std::string> SQLManager::findDamageAgain() {
     return findDamage();
 }
 
+template <class Attempt>
+auto SQLManager::readWhileDiskFails(Attempt attempt) {
+    for (int attempts = 1;; ++attempts) {
+        const std::uint64_t failedBefore = savedisk::failedReads();
+        auto result = attempt();
+        if (result)
+            return result;
+        if (savedisk::failedReads() != failedBefore) {
+            hasReadFailed = true;
+            if (waitForDisk()) {
+                attempts = 0;
+                continue;
+            }
+        }
+        if (attempts >= tries)
+            return result;
+    }
+}
+
 std::optional<std::string> SQLManager::findLastingDamage() {
     for (;;) {
         // Damage is what two looks find with no read of the disk failing in between: SQLite takes a failed read for
@@ -333,22 +376,19 @@ bool SQLManager::setAside(const std::string& damage) {
 
     // What the table still holds comes back, under whatever the game saved since; so do the rows it has read, where
     // the scan cannot reach them.
-    std::optional<Found> read = tryAgainWhileNothing([this] { return salvage::readRemains(databasePath); });
+    std::optional<Found> read = readWhileDiskFails([this] { return salvage::readRemains(databasePath); });
     if (!read)
         return giveUp("it cannot be read now, and is read again at the next start");
-    // The game's rows win over the file's, which may be older: the first row of a key is the one that stays.
-    Found remains;
-    for (const auto& [key, text] : rowsRead)
-        remains.emplace_back(key, text);
+    // The game's rows win over the file's, which may be older: the first row of a key is the one that stays. What
+    // waits goes into the new save too, so that no moment finds it without them.
+    const std::size_t fromFile = read->size();
+    Found remains = heldRows();
     std::ranges::move(*read, std::back_inserter(remains));
+    appendDefaults(remains);
     leftDamage.reset();
-    std::erase_if(remains, [this](const auto& row) {
-        const auto saved = waiting.find(row.first);
-        return saved != waiting.end() && saved->second.replaces;
-    });
     // Without rows the new save starts as a first one; with them, a lost version counts as the present one.
     isNewDatabase = isNewDatabase && remains.empty();
-    salvaged = Salvaged{damage, std::move(remains)};
+    salvaged = Salvaged{damage, std::move(remains), fromFile};
     return putNewSaveInPlace();
 }
 
@@ -356,6 +396,7 @@ bool SQLManager::putNewSaveInPlace() {
     const std::string& damage = salvaged->damage;
     std::string aside;
     std::size_t carried = 0;
+    const std::size_t fromFile = salvaged->fromFile;
     if (const std::optional<std::string> error = putInPlace(salvaged->rows, true, aside, carried)) {
         // The game plays on what could be read, and the new save is tried again with what is saved.
         failure = fmt::format("damaged ({}), and a new save cannot be put in its place ({})", damage, *error);
@@ -364,14 +405,16 @@ bool SQLManager::putNewSaveInPlace() {
                      failure);
         return false;
     }
-    if (carried == 0)
-        logError(
-            "The save {} is damaged ({}): it is kept as {}, and a new save is started; none of its rows can be read",
-            databasePath, damage, aside);
+    if (fromFile == 0)
+        logError("The save {} is damaged ({}): it is kept as {}, and a new save is started; none of its rows can be "
+                 "read{}",
+                 databasePath, damage, aside,
+                 carried > 0 ? fmt::format(", and it holds the {} that the game held", rowCount(carried)) : "");
     else
         logError("The save {} is damaged ({}): it is kept as {}, and a new save is started with the {} of it that "
-                 "can still be read",
-                 databasePath, damage, aside, rowCount(carried));
+                 "can still be read{}",
+                 databasePath, damage, aside, rowCount(fromFile),
+                 carried > fromFile ? fmt::format(", under the game's own ({} in all)", rowCount(carried)) : "");
     hasSetAside = true;
     salvaged.reset();
     needsTable = false;
@@ -392,12 +435,19 @@ std::optional<std::string> SQLManager::putInPlace(const Found& rows, bool keepsA
 
     // The new save is written whole under a name of its own before it takes the save's place, so that at every moment
     // the save is the old file or the new one, never less: a full disk or a crash now costs nothing.
-    const std::string fresh = databasePath + ".new";
+    std::string fresh = databasePath + ".new";
     const auto removeFresh = [&] {
         for (const char* companion : {"", "-journal"})
             fs::remove(fresh + companion, unseen);
     };
     removeFresh();
+    // One that cannot be removed, such as a folder of that name, is stepped round.
+    for (int copy = 2;
+         fs::exists(fs::symlink_status(fresh, unseen)) || fs::exists(fs::symlink_status(fresh + "-journal", unseen));
+         ++copy) {
+        fresh = fmt::format("{}.new-{}", databasePath, copy);
+        removeFresh();
+    }
     const std::optional<std::size_t> rowsWritten = savefiles::writeNewSave(fresh, rows, databaseVersion);
     if (!rowsWritten) {
         removeFresh();
@@ -428,22 +478,27 @@ std::optional<std::string> SQLManager::putInPlace(const Found& rows, bool keepsA
 Found SQLManager::heldRows() const {
     // The first row of a key is the one that stays: what was saved last, then what the game has read and written.
     Found rows;
-    const std::vector<const Rows::value_type*> saved = waitingInOrder();
-    for (const Rows::value_type* row : saved)
+    for (const Rows::value_type* row : waitingInOrder())
         if (row->second.replaces)
             rows.emplace_back(row->first, row->second.text);
     for (const auto& [key, text] : rowsRead)
         rows.emplace_back(key, text);
     if (salvaged)
         rows.insert(rows.end(), salvaged->rows.begin(), salvaged->rows.end());
-    for (const Rows::value_type* row : saved)
+    return rows;
+}
+
+void SQLManager::appendDefaults(Found& rows) const {
+    // Only where nothing else holds the key.
+    for (const Rows::value_type* row : waitingInOrder())
         if (!row->second.replaces)
             rows.emplace_back(row->first, row->second.text);
-    return rows;
 }
 
 bool SQLManager::writeWhole(std::string_view why) {
     disconnect();
+    // Until a new save is in place, every try writes it: the file at the save's path is not the game's.
+    replaced = why;
     Found rows = heldRows();
     // What lies at the save's path comes along where the game holds nothing of a key. One that is damaged, or that
     // cannot be read, is kept beside the new save: it may hold what the game does not.
@@ -452,30 +507,31 @@ bool SQLManager::writeWhole(std::string_view why) {
         damage = salvaged->damage;
     std::error_code unseen;
     if (fs::exists(fs::symlink_status(databasePath, unseen))) {
-        const std::uint64_t failedBefore = savedisk::failedReads();
-        if (std::optional<Found> remains = salvage::readRemains(databasePath))
+        if (std::optional<Found> remains = readWhileDiskFails([this] { return salvage::readRemains(databasePath); }))
             std::ranges::move(*remains, std::back_inserter(rows));
         else
-            damage = "it cannot be read";
-        // The journal of another program's write goes with the file that it was written for: played into the new save,
-        // it would damage it.
-        if (!damage && hasHotJournal(databasePath + "-journal"))
+            damage = damage.value_or("it cannot be read");
+        // The journal of another program's write goes with the file that it was written for: played into the new
+        // save, it would damage it.
+        if (!damage && (hasHotJournal(databasePath + "-journal") || fs::exists(databasePath + "-wal", unseen)))
             damage = "another program's write in it was cut short or is under way";
         const std::chrono::milliseconds playing = std::exchange(lockWait, 0ms);
         if (!damage && reopen()) {
-            damage = findDamage();
+            damage = findLastingDamage();
             disconnect();
         }
         lockWait = playing;
-        if (!damage && savedisk::failedReads() != failedBefore)
-            damage = readFailure();
     }
+    appendDefaults(rows);
     std::string aside;
     std::size_t written = 0;
     if (const std::optional<std::string> error = putInPlace(rows, damage.has_value(), aside, written)) {
         isFailing = true;
+        if (failure.empty())
+            failure = fmt::format("it {}", why);
         if (!std::exchange(wholeFailure, *error))
-            logError("The save {} {}, and a new save cannot be put in its place either ({}); what is saved waits",
+            logError("The save {} {}, and a new save with what the game holds cannot be put in its place either ({}); "
+                     "it is tried again with what is saved",
                      databasePath, why, *error);
         connect();
         return false;
@@ -489,8 +545,10 @@ bool SQLManager::writeWhole(std::string_view why) {
     waiting.clear();
     salvaged.reset();
     leftDamage.reset();
+    replaced.reset();
     needsTable = false;
     isFailing = false;
+    failure.clear();
     wholeFailure.reset();
     removeKept();
     return connect();
@@ -504,21 +562,45 @@ bool SQLManager::isStillInPlace() {
            hasMoved == 0;
 }
 
+std::vector<std::string> SQLManager::unsavedKeys() {
+    if (isDisabled)
+        return {};
+    // What the game holds, against what the file at the save's path holds: rows that wait may be on disk as they were
+    // saved, and a file put in the game's place may lack rows that it wrote.
+    const Found held = heldRows();
+    const auto readFile = [&]() -> std::optional<std::vector<std::string>> {
+        sqlite3* opened = nullptr;
+        sqlite3_open_v2(databasePath.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
+        std::vector<std::string> keys;
+        std::set<std::string_view> seen;
+        for (const auto& [key, text] : held) {
+            if (!seen.insert(key).second)
+                continue;
+            const auto [code, stored] = runStatement(file.get(), "SELECT _value FROM Master WHERE _id = ?1;", {key});
+            if (code != SQLITE_OK && (code & 0xff) != SQLITE_ERROR)
+                return std::nullopt;
+            if (stored != text)
+                keys.push_back(key);
+        }
+        return keys;
+    };
+    if (std::optional<std::vector<std::string>> keys = tryAgainWhileNothing(readFile))
+        return std::move(*keys);
+    // A file that cannot be read now holds, as far as is known, what was written to it.
+    std::vector<std::string> keys;
+    for (const Rows::value_type* row : waitingInOrder())
+        if (row->second.replaces || replaced)
+            keys.push_back(row->first);
+    if (replaced)
+        for (const auto& [key, text] : rowsRead)
+            if (!waiting.contains(key))
+                keys.push_back(key);
+    return keys;
+}
+
 std::size_t SQLManager::countUnsaved() {
-    if (isDisabled || waiting.empty())
-        return 0;
-    // A row that waits may still be on disk as it was saved.
-    sqlite3* opened = nullptr;
-    sqlite3_open_v2(databasePath.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
-    std::size_t unsaved = 0;
-    for (const auto& [key, row] : waiting) {
-        const auto [code, text] = runStatement(file.get(), "SELECT _value FROM Master WHERE _id = ?1;", {key});
-        // A row that only stands in for a missing one is the default that the next start stores again.
-        if (row.replaces && (code != SQLITE_OK || text != row.text))
-            ++unsaved;
-    }
-    return unsaved;
+    return unsavedKeys().size();
 }
 
 bool SQLManager::isDatabasePopulated() {
@@ -545,29 +627,17 @@ void SQLManager::takeInKept(const std::optional<fs::file_time_type>& saveWritten
     if (!fs::exists(status))
         return;
     const auto setAsideKept = [&](std::string_view why) {
-        const std::string aside = fmt::format("{}.old-{}", path, std::time(nullptr));
-        std::error_code error;
-        fs::rename(path, aside, error);
-        if (error)
-            logWarning("The rows kept in {} by an earlier end are not taken in: {}; it cannot be set aside ({}), and "
-                       "is left as it is",
-                       path, why, error.message());
-        else
-            logWarning("The rows kept in {} by an earlier end are not taken in: {}; it is kept as {}", path, why,
-                       aside);
+        setAsideBeside(path, fmt::format("the rows that an earlier end kept there are not taken in, as {}", why));
     };
     const std::optional<fs::file_time_type> keptWritten = lastWritten(path);
     if (!fs::is_regular_file(status))
         return setAsideKept("it is no file");
     if (!saveWritten)
         return setAsideKept("the save that it was kept for is not there");
-    // A write that a crash cut short leaves its journal, and the save as it was before it, whenever its file was
-    // touched: the start that took these rows in and was ended before its commit held.
-    const bool isTakingInAgain = cutShortAt && keptWritten && *cutShortAt >= *keptWritten;
-    if (!keptWritten || (*keptWritten < *saveWritten && !isTakingInAgain))
+    if (!keptWritten || *keptWritten < *saveWritten)
         return setAsideKept("the save has been written since");
     std::string why;
-    std::optional<KeptRows> kept = tryAgainWhileNothing([&] { return savefiles::readKeptRows(path, why); });
+    std::optional<KeptRows> kept = readWhileDiskFails([&] { return savefiles::readKeptRows(path, why); });
     if (!kept)
         return setAsideKept(fmt::format("it cannot be read ({})", why));
     for (auto& [key, text, replaces] : *kept)
@@ -577,6 +647,10 @@ void SQLManager::takeInKept(const std::optional<fs::file_time_type>& saveWritten
     isNewDatabase = isNewDatabase && kept->empty();
     logInfo("The {} that an earlier end could not write to the save {} are taken in from {}", rowCount(kept->size()),
             databasePath, path);
+    // Into a new save, put in place whole: a commit cut short would touch the save and leave these rows older than it,
+    // to be set aside by the next start. Where that cannot be done, they are written as anything saved is.
+    if (database)
+        writeWhole("takes in what an earlier end kept beside it");
 }
 
 void SQLManager::removeSuperJournals() {
@@ -666,22 +740,28 @@ void SQLManager::keep(const std::string& key, std::string text, bool replaces) {
 }
 
 void SQLManager::writeWaiting(Urgency urgency, int mendsLeft) {
-    // A damaged file is worked on until a new save takes its place, whether anything waits or not.
-    const bool isMending = salvaged || leftDamage;
+    // A damaged file is worked on until a new save takes its place, whether anything waits or not; so is a file that
+    // another program has put in the game's place.
+    const bool isMending = salvaged || leftDamage || replaced;
     const bool isGoingAway = urgency == Urgency::atOnce;
     // A save that could not be read is never written over.
-    if (!database && !isMending)
+    if (isEndedWhileStarting || (!database && !isMending))
         return;
-    if (waiting.empty() && !needsTable && !isMending) {
-        // Between writes another program may have put a file of its own in the save's place, or taken it away.
-        if (isGoingAway && !isStillInPlace())
-            writeWhole("has been put in place anew by another program, or taken away");
+    const bool writes = !waiting.empty() || needsTable || isMending;
+    // Another program may have put a file of its own in the save's place, or taken it away.
+    if (!replaced && database && (writes || isGoingAway) && !isStillInPlace())
+        replaced = "has been put in place anew by another program, or taken away";
+    if (!writes && !replaced)
         return;
-    }
     const bool isRecent = Clock::now() - lastTry < patience.retryPace;
     if (isFailing && !isGoingAway && isRecent)
         return;
     lastTry = Clock::now();
+    if (replaced) {
+        writeWhole(std::string(*replaced));
+        lastTry = Clock::now();
+        return;
+    }
     if (!database && leftDamage)
         setAside(std::string(*leftDamage));
     else if (!database)
@@ -700,6 +780,8 @@ void SQLManager::writeWaiting(Urgency urgency, int mendsLeft) {
     lockWait = playing;
     // The pace counts from a try's end: one that waited long is not followed at once by another.
     lastTry = Clock::now();
+    if (isEndedWhileStarting)
+        return endTheStart();
 
     if (result == SQLITE_OK) {
         if (std::exchange(isFailing, false))
@@ -708,10 +790,11 @@ void SQLManager::writeWaiting(Urgency urgency, int mendsLeft) {
         for (auto& [key, row] : waiting)
             if (row.replaces)
                 rowsRead.insert_or_assign(key, std::move(row.text));
-            else
+            else if (!ignoredInserts.contains(key))
                 rowsRead.try_emplace(key, std::move(row.text));
         waiting.clear();
         needsTable = false;
+        failure.clear();
         removeKept();
         // A commit into a file that another program has taken from the save's place reaches nothing that the next
         // start reads.
@@ -758,6 +841,7 @@ std::vector<const SQLManager::Rows::value_type*> SQLManager::waitingInOrder() co
 
 std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
     const std::vector<const Rows::value_type*> rows = waitingInOrder();
+    ignoredInserts.clear();
 
     int result = execute("BEGIN IMMEDIATE;").code;
     if (result == SQLITE_OK && needsTable)
@@ -769,6 +853,9 @@ std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
                                              : "INSERT OR IGNORE INTO Master (_id, _value) VALUES (?1, ?2);",
                          {key, waitingRow.text})
                      .code;
+        // The file's own row stays where it has one: the game holds that one, not its default.
+        if (result == SQLITE_OK && !waitingRow.replaces && sqlite3_changes(database) == 0)
+            ignoredInserts.insert(key);
     }
     if (result == SQLITE_OK)
         result = execute("COMMIT;").code;

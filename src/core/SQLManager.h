@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -116,8 +117,8 @@ public:
 
     /// The rows saved and not yet in the file.
     std::size_t countWaiting() const { return waiting.size(); }
-    /// Of those, the rows that the file at the save's path does not hold as they were saved: what the next start
-    /// would not find.
+    /// The rows that the game holds and the file at the save's path does not hold as the game does, saved or put in
+    /// place since: what the next start would not find.
     std::size_t countUnsaved();
 
 private:
@@ -184,13 +185,21 @@ private:
     std::optional<std::string> putInPlace(const std::vector<std::pair<std::string, std::string>>& rows, bool keepsAside,
                                           std::string& aside, std::size_t& written);
     /// Everything the game holds, the newest of a key first: what waits, what it has read and written, and what it
-    /// took from a damaged file.
+    /// took from a damaged file. The defaults that wait to be added where a key has no row are left out.
     std::vector<std::pair<std::string, std::string>> heldRows() const;
+    /// Adds those defaults, which come after any other row of their key.
+    void appendDefaults(std::vector<std::pair<std::string, std::string>>& rows) const;
+    /// The keys of the rows that the game holds and the file at the save's path does not hold as the game does.
+    std::vector<std::string> unsavedKeys();
     /// Puts what the game holds, with the rows of the file at the save's path that it does not hold, into a new save
     /// in that file's place, keeping a damaged one beside it. `why` says what became of the file.
     bool writeWhole(std::string_view why);
     /// The file that the game writes is still the one at the save's path.
     bool isStillInPlace();
+    /// What `attempt` gives, tried again at once while it gives nothing, and at start for as long as the disk fails
+    /// its reads.
+    template <class Attempt>
+    auto readWhileDiskFails(Attempt attempt);
     bool isDatabasePopulated();
     bool createDatabaseContents();
 
@@ -203,6 +212,13 @@ private:
     void removeKept();
     /// Removes what earlier builds' commits into the save and that file together left of their own journals.
     void removeSuperJournals();
+    /// At start: removes a new save that a crash cut short, and sets aside what lies beside the save under a name that
+    /// SQLite takes for its own and is no file.
+    void clearTheWay();
+    /// Renames a file beside the save that is not read to a name of its own, and says why.
+    void setAsideBeside(const std::string& path, std::string_view why);
+    /// The game was ended while its start waited: the file is left as it was, and nothing more is read or written.
+    void endTheStart();
 
     void openScope();
     void closeScope(bool keep, Urgency urgency);
@@ -262,6 +278,8 @@ private:
     struct Salvaged {
         std::string damage;
         std::vector<std::pair<std::string, std::string>> rows;
+        /// How many of them were read from the damaged file.
+        std::size_t fromFile = 0;
     };
     std::optional<Salvaged> salvaged;
     /// Why a damaged file that could not be set aside during play is damaged: it is tried again with what is saved.
@@ -288,8 +306,11 @@ private:
     Clock::time_point lockedSince;
     /// What waits holds the rows of an earlier end's file, which goes once they are written.
     bool takesInKept = false;
-    /// When the write began whose journal the save had when the game started, if a crash cut one short.
-    std::optional<std::filesystem::file_time_type> cutShortAt;
+    /// What became of the file at the save's path that is not the game's any more, until a new save with what the
+    /// game holds has taken its place.
+    std::optional<std::string> replaced;
+    /// The rows that the last try added only where missing, and that the file already had.
+    std::set<std::string, std::less<>> ignoredInserts;
 
     /// Open scopes, the frame's included.
     int scopeDepth = 0;

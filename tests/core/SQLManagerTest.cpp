@@ -657,11 +657,14 @@ TEST_F(SQLManagerTest, TheEndWritesWhatWaitsOrSaysHowManyRowsAreLost) {
     EXPECT_EQ(LoadedSave().data.coins, 7);
 
     // Where no new save can be written either, the end says which rows are lost.
-    fs::create_directories(file.string() + ".new/in the way");
-    EXPECT_THAT(endWhileHeld(8).complaints,
-                ElementsAre(HasSubstr("locked"), HasSubstr("cannot be put in its place either"),
-                            AllOf(HasSubstr("2 of the rows saved could not be written to " + file.string() +
-                                            " (database is locked; nor could a new save be put in its place"),
+    const End full = [this] {
+        const FullDisk fullDisk;
+        return endWhileHeld(8);
+    }();
+    EXPECT_THAT(full.complaints,
+                ElementsAre(HasSubstr("cannot write"), HasSubstr("cannot be put in its place either"),
+                            AllOf(HasSubstr("2 of the rows saved could not be written to " + file.string()),
+                                  HasSubstr("nor could a new save be put in its place"),
                                   HasSubstr("are lost: coins, enemyCoins"))));
     EXPECT_EQ(readRows(file).at("coins"), "7");
 }
@@ -757,7 +760,80 @@ TEST_F(SQLManagerTest, AGameEndedWhileItsStartWaitsLeavesTheSaveAsItWas) {
         }
     }
     EXPECT_TRUE(readBytes(file) == before) << "nothing is written over the save";
-    EXPECT_THAT(log.complaints, Not(Contains(HasSubstr("not being saved"))));
+    // A reader lets the start read, and holds up its first write: ended then, the game writes nothing either.
+    {
+        const Reader reader(file);
+        int answered = 0;
+        LoadedSave save({.startWait = 30s}, [&answered] { return ++answered < 5; });
+        EXPECT_EQ(answered, 5);
+        EXPECT_EQ(save.data.coins, 77);
+        save.saveCoins(78);
+    }
+    EXPECT_TRUE(readBytes(file) == before) << "nothing is written over the save";
+    EXPECT_EQ(files(), std::vector<std::string>{"MyDatabase.db3"});
+    EXPECT_THAT(log.complaints, testing::Each(HasSubstr("waits for it")));
+}
+
+// Whatever lies beside the save under the names that SQLite and the game take for their own, saving goes on.
+TEST_F(SQLManagerTest, NothingBesideTheSaveStopsSaving) {
+    LoadedSave().saveCoins(5);
+    const std::string journal = file.string() + "-journal";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a folder for the journal", [&] { fs::create_directory(journal); }},
+        {"a fifo for the journal", [&] { ASSERT_EQ(mkfifo(journal.c_str(), 0644), 0); }},
+        {"a link to nowhere for the journal", [&] { fs::create_symlink(temporaryFolder / "nowhere", journal); }},
+        {"a folder for the new save", [&] { fs::create_directories(file.string() + ".new/in the way"); }},
+    };
+    int coins = 5;
+    for (const auto& [name, make] : cases) {
+        make();
+        {
+            LoadedSave save(impatient);
+            EXPECT_EQ(save.data.coins, coins) << name;
+            save.saveCoins(++coins);
+            // What going away cannot write goes into a new save.
+            const Reader reader(file);
+            director().post([&] { save.saveCoins(++coins); });
+            tick();
+            { const SQLManager::Transaction background(save.database); }
+        }
+        EXPECT_EQ(readRows(file).at("coins"), std::to_string(coins)) << name;
+        EXPECT_EQ(LoadedSave().data.coins, coins) << name;
+        for (const std::string& other : files())
+            if (other != "MyDatabase.db3")
+                fs::remove_all(temporaryFolder / other);
+    }
+}
+
+// A new save that cannot be put in the place of a file that another program put there is tried again with what is
+// saved next: the game never writes into that file as if it were its own.
+TEST_F(SQLManagerTest, AFilePutInTheGamesPlaceIsNeverWrittenAsTheGames) {
+    LoadedSave().saveCoins(5);
+    const std::string older = readBytes(file);
+    LoadedSave().saveCoins(10);
+    LoadedSave save({.retryPace = 0ms});
+    save.data.enemyCoins.value = 2;
+    save.database.save(save.data.enemyCoins);
+    {
+        const fs::path copy = file.string() + ".copy";
+        std::ofstream(copy, std::ios::binary) << older;
+        fs::rename(copy, file);
+        const FaultyDisk disk(".db3.new", FaultyDisk::Call::write, 1, SQLITE_IOERR_WRITE);
+        director().post([&] { save.saveCoins(20); });
+        tick();
+        EXPECT_TRUE(disk.hasFailed());
+    }
+    EXPECT_EQ(save.database.countUnsaved(), 2u) << "the file lacks the coins and the enemy coins";
+    director().post([&] { save.saveCoins(21); });
+    tick();
+    const Rows rows = readRows(file);
+    EXPECT_EQ(rows.at("coins"), "21");
+    EXPECT_EQ(rows.at("enemyCoins"), "2") << "not the older copy's";
+    EXPECT_EQ(save.database.countUnsaved(), 0u);
 }
 
 // SQLite takes a read that the disk fails for damage: one such read, at any moment of a start and a level's end,
@@ -880,19 +956,14 @@ TEST_F(SQLManagerTest, ASaveReplacedOrTakenAwayUnderTheGameEndsWithWhatTheGameHo
              putInPlace(cutShort);
              std::ofstream(file.string() + "-journal", std::ios::binary) << journal;
          },
-         1},
+         2},
     };
     enum Moment { betweenWrites, insideAWrite, afterTheLastWrite };
     for (const Moment when : {betweenWrites, insideAWrite, afterTheLastWrite})
-        for (auto [name, act, kept] : cases) {
-            const bool isCutShort = name == cases[4].name;
-            // The game's own journal is on its way in inside a write. Between writes, the game's next write plays the
-            // other program's journal back into the file it holds, and takes it away; after the last one, it goes
-            // with the file that it was written for.
-            if (when == insideAWrite && isCutShort)
+        for (const auto& [name, act, kept] : cases) {
+            // The game's own journal is on its way in inside a write.
+            if (when == insideAWrite && name == cases[4].name)
                 continue;
-            if (when == afterTheLastWrite && isCutShort)
-                kept = 2;
             const std::string moment = std::array{" between writes", " inside a write", " after the last write"}[when];
             std::ofstream(file, std::ios::binary | std::ios::trunc) << current;
             const LogCapture log;
@@ -1076,13 +1147,14 @@ TEST_F(SQLManagerTest, AFileKeptBesideTheSaveByAnEarlierEndIsTakenInOnlyWhenItIs
         }
     }
 
-    // A start that took its rows in and was ended before its commit held has touched the save, which the journal of
-    // that commit rolls back: the next start takes them in again.
+    // Nor is one older than a save that a write cut short has touched, which the journal of that write rolls back.
     keep(6000);
     ASSERT_TRUE(writeCutShort(file));
     ASSERT_GT(fs::last_write_time(file), fs::last_write_time(kept));
-    EXPECT_EQ(LoadedSave().data.coins, 6000);
+    EXPECT_EQ(LoadedSave().data.coins, coins);
     EXPECT_FALSE(fs::exists(kept));
+    for (const std::string& aside : setAside())
+        fs::remove_all(temporaryFolder / aside);
 
     // A read of it that fails once is tried again.
     keep(7000);
