@@ -357,8 +357,8 @@ bool SQLManager::setAside(const std::string& damage) {
                      databasePath, damage, why);
             return false;
         }
-        // The game holds the file's rows since the start: it is tried again with what is saved, which waits and is
-        // kept beside the file on the way to the background and at the end, for whatever start sets it aside.
+        // The game holds the file's rows since the start: it is tried again with what is saved, which waits, and on
+        // the way to the background and at the end goes with them into a new save in the file's place.
         isFailing = true;
         failure = fmt::format("damaged ({}), and it cannot be set aside ({})", damage, why);
         if (!std::exchange(leftDamage, damage))

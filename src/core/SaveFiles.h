@@ -36,8 +36,8 @@ std::optional<std::size_t> writeNewSave(const std::string& path, const salvage::
 /// replaces the save's row.
 using KeptRows = std::vector<std::tuple<std::string, std::string, bool>>;
 
-/// Reads them from their file, opened to write, so that a commit cut short with the save's is rolled back with it.
-/// Nothing when they cannot be read, and then `why`.
+/// Reads them from their file, opened to write, so that a commit that those builds cut short with the save's is rolled
+/// back with it. Nothing when they cannot be read, and then `why`.
 std::optional<KeptRows> readKeptRows(const std::string& path, std::string& why);
 
 } // namespace torvane::savefiles

@@ -431,8 +431,8 @@ TEST_F(SQLManagerTest, AReadOfTheLoadThatFindsTheFileDamagedSetsItAsideAndCarrie
     EXPECT_EQ(rows.at("currentLanguage"), "1");
 }
 
-// A read-only file or folder refuses what is saved as a full disk does: it waits, and what the end cannot write is
-// kept beside the save where the folder lets it be.
+// A read-only file or folder refuses what is saved as a full disk does: it waits, and what the end cannot write goes
+// into a new save in the file's place where the folder lets it be.
 TEST_F(SQLManagerTest, AReadOnlyFolderOrFileStillGivesWhatItHoldsAndLosesNothingThatCanBeKept) {
     const auto startReadOnly = [this](int folderMode, int fileMode = 0644) {
         return asUserOfFolder(folderMode, fileMode, [this] { return startAndSaveInVain(); });
