@@ -648,9 +648,10 @@ void SQLManager::takeInKept(const std::optional<fs::file_time_type>& saveWritten
     logInfo("The {} that an earlier end could not write to the save {} are taken in from {}", rowCount(kept->size()),
             databasePath, path);
     // Into a new save, put in place whole: a commit cut short would touch the save and leave these rows older than it,
-    // to be set aside by the next start. Where that cannot be done, they are written as anything saved is.
-    if (database)
-        writeWhole("takes in what an earlier end kept beside it");
+    // to be set aside by the next start. Where that cannot be done, they are written as anything saved is, into the
+    // file that is the game's own.
+    if (database && !writeWhole("takes in what an earlier end kept beside it"))
+        replaced.reset();
 }
 
 void SQLManager::removeSuperJournals() {

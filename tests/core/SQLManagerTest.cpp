@@ -815,18 +815,17 @@ TEST_F(SQLManagerTest, AFilePutInTheGamesPlaceIsNeverWrittenAsTheGames) {
     LoadedSave().saveCoins(5);
     const std::string older = readBytes(file);
     LoadedSave().saveCoins(10);
+    // It outlives the save's files that are opened through it.
+    const FaultyDisk disk(".db3.new", FaultyDisk::Call::write, 1, SQLITE_IOERR_WRITE);
     LoadedSave save({.retryPace = 0ms});
     save.data.enemyCoins.value = 2;
     save.database.save(save.data.enemyCoins);
-    {
-        const fs::path copy = file.string() + ".copy";
-        std::ofstream(copy, std::ios::binary) << older;
-        fs::rename(copy, file);
-        const FaultyDisk disk(".db3.new", FaultyDisk::Call::write, 1, SQLITE_IOERR_WRITE);
-        director().post([&] { save.saveCoins(20); });
-        tick();
-        EXPECT_TRUE(disk.hasFailed());
-    }
+    const fs::path copy = file.string() + ".copy";
+    std::ofstream(copy, std::ios::binary) << older;
+    fs::rename(copy, file);
+    director().post([&] { save.saveCoins(20); });
+    tick();
+    EXPECT_TRUE(disk.hasFailed());
     EXPECT_EQ(save.database.countUnsaved(), 2u) << "the file lacks the coins and the enemy coins";
     director().post([&] { save.saveCoins(21); });
     tick();
