@@ -1206,18 +1206,24 @@ TEST_F(SQLManagerTest, DamageFoundDuringPlayInAFileThatCannotBeReadCostsNothing)
     EXPECT_THAT(log.complaints, testing::IsEmpty());
 }
 
-/// Lets a process start and save ever more coins, and kills it after `life`. Gives the last coins it had saved.
-int saveUntilKilled(int coins, std::chrono::microseconds life) {
+/// Lets a process start and save ever more coins, and kills it after `life`. Gives the last coins it had saved. With
+/// `whole`, another program reads `file` at every save, and each goes whole into a new save in its place as the
+/// game goes to the background.
+int saveUntilKilled(int coins, std::chrono::microseconds life, const fs::path& file, bool whole) {
     int channel[2];
     EXPECT_EQ(pipe(channel), 0);
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        LoadedSave save;
-        do
+        LoadedSave save({.startWait = 0ms, .lockWait = 0ms, .retryPace = 0ms});
+        do {
+            const std::unique_ptr<Reader> reader = whole ? std::make_unique<Reader>(file) : nullptr;
             save.saveCoins(++coins);
-        while (write(channel[1], &coins, sizeof coins) > 0);
+            if (whole) {
+                const SQLManager::Transaction away(save.database);
+            }
+        } while (write(channel[1], &coins, sizeof coins) > 0);
         _exit(1);
     }
     close(channel[1]);
@@ -1240,12 +1246,14 @@ TEST_F(SQLManagerTest, AProcessKilledAtAnyMomentKeepsEveryCompletedSave) {
     std::uniform_int_distribution<std::int64_t> moment(0, 2 * firstStart.count());
 
     int coins = 0;
-    for (int round = 0; round < 80; ++round) {
-        if (round % 2 == 0) {
+    for (int round = 0; round < 120; ++round) {
+        // A third of the rounds put every save whole into a new file in the save's place.
+        const bool whole = round % 3 == 2;
+        if (round % 3 == 0) {
             fs::remove(file);
             coins = 0;
         }
-        const int completed = saveUntilKilled(coins, std::chrono::microseconds(moment(generator)));
+        const int completed = saveUntilKilled(coins, std::chrono::microseconds(moment(generator)), file, whole);
 
         const LogCapture log;
         const LoadedSave save;
@@ -1254,6 +1262,8 @@ TEST_F(SQLManagerTest, AProcessKilledAtAnyMomentKeepsEveryCompletedSave) {
         ASSERT_EQ(save.data.zoneUnlockStat[0], e_zoneOpen);
         ASSERT_EQ(readRows(file).size(), 402u);
         ASSERT_THAT(log.complaints, testing::IsEmpty());
+        ASSERT_THAT(files(), testing::Contains("MyDatabase.db3"));
+        ASSERT_THAT(files(), Not(Contains(testing::StartsWith("MyDatabase.db3.new")))) << "round " << round;
     }
 }
 
