@@ -38,15 +38,6 @@ using savefiles::versionKey;
 /// How often an open or a read is tried before the file counts as one that cannot be read.
 constexpr int tries = 3;
 
-/// What `attempt` gives, tried again while it gives nothing.
-template <class Attempt>
-auto tryAgainWhileNothing(Attempt attempt) {
-    auto result = attempt();
-    for (int attempts = 1; !result && attempts < tries; ++attempts)
-        result = attempt();
-    return result;
-}
-
 /// What the log says of the reads that the disk failed.
 std::string readFailure() {
     const std::string cause = savedisk::lastReadFailure();
@@ -194,25 +185,39 @@ SQLManager::~SQLManager() {
     disconnect();
 }
 
-bool SQLManager::connect() {
-    // SQLite reads the file's first page as it opens it: a read that the disk fails once is tried again.
-    int result = SQLITE_OK;
-    for (int attempt = 0; attempt < tries; ++attempt) {
+template <class Attempt>
+auto SQLManager::readWhileDiskFails(Attempt attempt) {
+    for (int attempts = 1;; ++attempts) {
         const std::uint64_t failedBefore = savedisk::failedReads();
-        if ((result = sqlite3_open(databasePath.c_str(), &database)) == SQLITE_OK) {
-            configure();
-            return true;
-        }
-        disconnect();
-        // At start, a disk that fails its reads is waited for.
+        auto result = attempt();
+        if (result)
+            return result;
         if (savedisk::failedReads() != failedBefore) {
             hasReadFailed = true;
-            if (waitForDisk())
-                attempt = -1;
+            if (waitForDisk()) {
+                attempts = 0;
+                continue;
+            }
         }
+        if (attempts >= tries)
+            return result;
     }
-    failure = hasReadFailed ? readFailure() : sqlite3_errstr(result);
-    reportFailure("We cannot connect to database", failure);
+}
+
+bool SQLManager::connect() {
+    // SQLite reads the file's first page as it opens it: a read that the disk fails is tried again.
+    int result = SQLITE_OK;
+    const bool isOpen = readWhileDiskFails([&] {
+        if ((result = sqlite3_open(databasePath.c_str(), &database)) == SQLITE_OK)
+            return true;
+        disconnect();
+        return false;
+    });
+    if (isOpen) {
+        configure();
+        return true;
+    }
+    reportFailure("We cannot connect to database", result);
     return false;
 }
 
@@ -291,25 +296,6 @@ std::optional<std::string> SQLManager::findDamageAgain() {
     if (!reopen())
         return std::nullopt;
     return findDamage();
-}
-
-template <class Attempt>
-auto SQLManager::readWhileDiskFails(Attempt attempt) {
-    for (int attempts = 1;; ++attempts) {
-        const std::uint64_t failedBefore = savedisk::failedReads();
-        auto result = attempt();
-        if (result)
-            return result;
-        if (savedisk::failedReads() != failedBefore) {
-            hasReadFailed = true;
-            if (waitForDisk()) {
-                attempts = 0;
-                continue;
-            }
-        }
-        if (attempts >= tries)
-            return result;
-    }
 }
 
 std::optional<std::string> SQLManager::findLastingDamage() {
@@ -424,14 +410,16 @@ bool SQLManager::putNewSaveInPlace() {
 std::optional<std::string> SQLManager::putInPlace(const Found& rows, bool keepsAside, std::string& aside,
                                                   std::size_t& written) {
     std::error_code unseen;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> stamp{};
-    std::strftime(stamp.data(), stamp.size(), "%Y-%m-%dT%H%M%S", &local);
-    aside = databasePath + ".damaged-" + stamp.data();
-    for (int copy = 2; fs::exists(aside, unseen) || fs::exists(aside + "-journal", unseen); ++copy)
-        aside = databasePath + ".damaged-" + stamp.data() + "-" + std::to_string(copy);
+    if (keepsAside) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        std::array<char, 32> stamp{};
+        std::strftime(stamp.data(), stamp.size(), "%Y-%m-%dT%H%M%S", &local);
+        aside = databasePath + ".damaged-" + stamp.data();
+        for (int copy = 2; fs::exists(aside, unseen) || fs::exists(aside + "-journal", unseen); ++copy)
+            aside = databasePath + ".damaged-" + stamp.data() + "-" + std::to_string(copy);
+    }
 
     // The new save is written whole under a name of its own before it takes the save's place, so that at every moment
     // the save is the old file or the new one, never less: a full disk or a crash now costs nothing.
@@ -585,7 +573,7 @@ std::vector<std::string> SQLManager::unsavedKeys() {
         }
         return keys;
     };
-    if (std::optional<std::vector<std::string>> keys = tryAgainWhileNothing(readFile))
+    if (std::optional<std::vector<std::string>> keys = readWhileDiskFails(readFile))
         return std::move(*keys);
     // A file that cannot be read now holds, as far as is known, what was written to it.
     std::vector<std::string> keys;
@@ -949,15 +937,14 @@ bool SQLManager::mendDamage() {
     if (const auto damage = findLastingDamage())
         return setAside(*damage);
     // No damage after all: a new connection leaves behind what a failed read may have left in the old one.
-    return database != nullptr && tryAgainWhileNothing([this] { return reopen(); });
+    return database != nullptr && readWhileDiskFails([this] { return reopen(); });
 }
 
 void SQLManager::failToRead(int code) {
     if (!database)
         return;
     // The defaults that stand in for what could not be read must never be saved over it.
-    failure = hasReadFailed ? readFailure() : sqlite3_errstr(code);
-    reportFailure("We cannot read the database", failure);
+    reportFailure("We cannot read the database", code);
     disconnect();
 }
 
@@ -972,9 +959,11 @@ void SQLManager::checkForErrorInUpdate(const std::string& key, int result) {
     logDebug("update to Master: {} {}", key, result == SQLITE_OK ? "Successful" : "Failed");
 }
 
-void SQLManager::reportFailure(std::string_view what, std::string_view why) {
+void SQLManager::reportFailure(std::string_view what, int result) {
+    // SQLite takes a read that the disk failed for damage: the log names the failed read.
+    failure = hasReadFailed ? readFailure() : sqlite3_errstr(result);
     if (!isEndedWhileStarting && !std::exchange(hasReportedFailure, true))
-        logError("{} {} ({}); progress is not being saved", what, databasePath, why);
+        logError("{} {} ({}); progress is not being saved", what, databasePath, failure);
 }
 
 } // namespace torvane

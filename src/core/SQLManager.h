@@ -252,7 +252,7 @@ private:
 
     void checkForErrorInUpdate(const std::string& key, int result);
     /// Says once that nothing more is saved.
-    void reportFailure(std::string_view what, std::string_view why);
+    void reportFailure(std::string_view what, int result);
 
     bool isNewDatabase = true;
     bool isDisabled;
