@@ -141,11 +141,12 @@ protected:
         return result;
     }
 
-    /// The names of what lies in the save's folder, in order.
-    std::vector<std::string> files() const {
+    /// The names of what lies in the save's folder, in order; those that start with `prefix`.
+    std::vector<std::string> files(std::string_view prefix = {}) const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(temporaryFolder))
-            names.push_back(entry.path().filename().string());
+            if (std::string name = entry.path().filename().string(); name.starts_with(prefix))
+                names.push_back(std::move(name));
         std::ranges::sort(names);
         return names;
     }
@@ -1073,13 +1074,7 @@ TEST_F(SQLManagerTest, AFileKeptBesideTheSaveByAnEarlierEndIsTakenInOnlyWhenItIs
         runSql(kept, "CREATE TABLE Unsaved (_id TEXT PRIMARY KEY, _value TEXT, _replaces INTEGER);");
         runSql(kept, fmt::format("INSERT INTO Unsaved VALUES ('coins', '{}', 1), ('enemyCoins', '9', 1);", coins));
     };
-    const auto setAside = [&] {
-        std::vector<std::string> asides;
-        for (const std::string& name : files())
-            if (name.starts_with("MyDatabase.db3.unsaved.old-"))
-                asides.push_back(name);
-        return asides;
-    };
+    const auto setAside = [&] { return files("MyDatabase.db3.unsaved.old-"); };
     LoadedSave().saveCoins(10);
     keep(5000);
     // What a commit of the save and that file together left of its own journal goes too, once no journal names it.
@@ -1192,10 +1187,7 @@ TEST_F(SQLManagerTest, DamageFoundDuringPlayInAFileThatCannotBeReadCostsNothing)
                     ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("left as it is")),
                                 AllOf(HasSubstr(file.string()), HasSubstr("written whole"), HasSubstr("is kept as"))));
     }
-    std::vector<std::string> asides;
-    for (const std::string& name : files())
-        if (name.starts_with("MyDatabase.db3.damaged-"))
-            asides.push_back(name);
+    const std::vector<std::string> asides = files("MyDatabase.db3.damaged-");
     ASSERT_EQ(asides.size(), 1u);
     EXPECT_EQ(readBytes(temporaryFolder / asides[0]), damaged);
     const LogCapture log;
