@@ -66,10 +66,18 @@ bool hasHotJournal(const std::string& path) {
     return journal.read(magic.data(), magic.size()) && std::ranges::any_of(magic, [](char byte) { return byte != 0; });
 }
 
-/// The file is no database, or its pages do not hold together.
-bool isDamage(int code) {
+/// What SQLite says of a file whose header names a format of the schema that it does not know.
+constexpr std::string_view refusedFormat = "unsupported file format";
+
+/// What the log says of a file that another program has written into.
+constexpr std::string_view writtenInto = "has been written into by another program";
+
+/// The file is no database, its pages do not hold together, or SQLite refuses the format that its header names: a
+/// file that no read of SQLite's can take as it is, though its pages may still hold every row.
+bool isDamage(int code, std::string_view message = {}) {
     const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
+           (primary == SQLITE_ERROR && message == refusedFormat);
 }
 
 } // namespace
@@ -124,6 +132,9 @@ SQLManager::SQLManager(bool disabled, Patience patience, std::function<bool()> w
         isNewDatabase = false;
     else if (!hasSetAside) // a read that found damage has started the new save already
         createDatabaseContents();
+    // What the start read, any journal that a crash left played back, is the file as the game holds it.
+    if (database && !isEndedWhileStarting)
+        rememberFile();
     if ((database || salvaged) && !isEndedWhileStarting)
         takeInKept(saveWritten);
     if (database && !isEndedWhileStarting)
@@ -175,14 +186,44 @@ SQLManager::~SQLManager() {
         return;
     if (isInFrame)
         closeScope(false, Urgency::paced);
+    // Of a file that cannot be read, only what never reached it is known to be lost.
+    const Comparison seen = end();
+    if (const std::vector<std::string> lost = seen.unreadable ? unwrittenKeys() : seen.keys; !lost.empty()) {
+        std::vector<std::string> why;
+        if (!failure.empty())
+            why.push_back(failure);
+        if (seen.unreadable)
+            why.push_back(fmt::format("it cannot be read: {}", *seen.unreadable));
+        if (wholeFailure)
+            why.push_back(fmt::format("nor could a new save be put in its place: {}", *wholeFailure));
+        if (why.empty())
+            why.emplace_back("another program has written into it since");
+        logError("{} of the rows saved could not be written to {} ({}) and are lost: {}", lost.size(), databasePath,
+                 fmt::join(why, "; "), fmt::join(lost, ", "));
+    }
+    disconnect();
+}
+
+void SQLManager::finish() {
+    if (!isDisabled)
+        end();
+}
+
+SQLManager::Comparison SQLManager::end() {
     isStarting = false;
     writeWaiting(Urgency::atOnce);
-    if (const std::vector<std::string> lost = unsavedKeys(); !lost.empty())
-        logError("{} of the rows saved could not be written to {} ({}{}) and are lost: {}", lost.size(), databasePath,
-                 failure.empty() ? "it could not be read" : failure,
-                 wholeFailure ? fmt::format("; nor could a new save be put in its place: {}", *wholeFailure) : "",
-                 fmt::join(lost, ", "));
-    disconnect();
+    // Another program may have written into the file in a way that its header does not show, damaged it, or taken it
+    // away since: what the file holds is compared with what the game holds, row by row.
+    Comparison seen = compareWithFile();
+    if (seen.keys.empty() || isEndedWhileStarting || !mayWrite())
+        return seen;
+    // One that cannot be read now for another reason than damage may well hold it all: it is left as it is.
+    if (seen.unreadable && !seen.isDamaged)
+        return seen;
+    const bool isWritten = writeWhole(
+        seen.unreadable ? fmt::format("is damaged ({})", *seen.unreadable)
+                        : fmt::format("does not hold {} of what the game holds", rowCount(seen.keys.size())));
+    return isWritten ? compareWithFile() : seen;
 }
 
 template <class Attempt>
@@ -247,14 +288,16 @@ bool SQLManager::waitForLock(int count) {
     const Clock::time_point now = Clock::now();
     if (count == 0)
         lockedSince = now;
-    // The start waits as long as it takes, up to its limit, for the rows that the game is about to play on.
-    const Clock::time_point until = isStarting ? startedAt + patience.startWait : lockedSince + lockWait;
+    // The start waits as long as it takes, up to its limit, for the rows that the game is about to play on. What it
+    // writes waits as during play: a program that only reads the file holds up no start.
+    const bool isReadingAtStart = isStarting && !isWriting;
+    const Clock::time_point until = isReadingAtStart ? startedAt + patience.startWait : lockedSince + lockWait;
     if (now >= until)
         return false;
-    if (isStarting && !std::exchange(hasSaidItWaits, true))
+    if (isReadingAtStart && !std::exchange(hasSaidItWaits, true))
         logWarning("The save {} is held by another program: the game waits for it, for up to {:g} s", databasePath,
                    std::chrono::duration<double>(patience.startWait).count());
-    if (isStarting && whileStarting && !whileStarting()) {
+    if (isReadingAtStart && whileStarting && !whileStarting()) {
         isEndedWhileStarting = true;
         return false;
     }
@@ -272,8 +315,8 @@ std::optional<std::string> SQLManager::findDamage() {
     // A file that is no database, or whose pages or index do not hold together, says so here; a locked, unreadable
     // or read-only one gives another answer, and is left as it is.
     const Result check = execute("PRAGMA integrity_check;");
-    if (isDamage(check.code))
-        return sqlite3_errstr(check.code);
+    if (isDamage(check.code, check.message))
+        return (check.code & 0xff) == SQLITE_ERROR ? check.message : sqlite3_errstr(check.code);
     if (check.code != SQLITE_OK)
         return std::nullopt;
     if (check.text && *check.text != "ok")
@@ -404,7 +447,9 @@ bool SQLManager::putNewSaveInPlace() {
     hasSetAside = true;
     salvaged.reset();
     needsTable = false;
-    return connect();
+    const bool isConnected = connect();
+    rememberFile();
+    return isConnected;
 }
 
 std::optional<std::string> SQLManager::putInPlace(const Found& rows, bool keepsAside, std::string& aside,
@@ -421,6 +466,9 @@ std::optional<std::string> SQLManager::putInPlace(const Found& rows, bool keepsA
             aside = databasePath + ".damaged-" + stamp.data() + "-" + std::to_string(copy);
     }
 
+    // A folder taken away is made again, as at a first start: the save goes nowhere else.
+    if (const fs::path folder = fs::path(databasePath).parent_path(); fs::create_directories(folder, unseen))
+        logWarning("The save's folder {} has been taken away: it is made again", folder.string());
     // The new save is written whole under a name of its own before it takes the save's place, so that at every moment
     // the save is the old file or the new one, never less: a full disk or a crash now costs nothing.
     std::string fresh = databasePath + ".new";
@@ -539,7 +587,9 @@ bool SQLManager::writeWhole(std::string_view why) {
     failure.clear();
     wholeFailure.reset();
     removeKept();
-    return connect();
+    const bool isConnected = connect();
+    rememberFile();
+    return isConnected;
 }
 
 bool SQLManager::isStillInPlace() {
@@ -550,32 +600,94 @@ bool SQLManager::isStillInPlace() {
            hasMoved == 0;
 }
 
-std::vector<std::string> SQLManager::unsavedKeys() {
+std::optional<SQLManager::FileMark> SQLManager::markOfFile() {
+    // Through the connection's own handle: a descriptor of the file opened and closed beside it would let go of the
+    // locks that SQLite holds on it.
+    sqlite3_file* file = nullptr;
+    if (!database || sqlite3_file_control(database, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return std::nullopt;
+    FileMark mark;
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        return std::nullopt;
+    mark.size = size;
+    // A file shorter than its header reads as zeros past its end.
+    if (const int read = file->pMethods->xRead(file, mark.header.data(), mark.header.size(), 0);
+        read != SQLITE_OK && read != SQLITE_IOERR_SHORT_READ)
+        return std::nullopt;
+    return mark;
+}
+
+bool SQLManager::isWrittenInto() {
+    // Every commit raises the counter in the header, and a copy written over the file, or a file cut short, changes the
+    // header or the size; a journal cut short has been played back by now, as the transaction began.
+    const std::optional<FileMark> now = markOfFile();
+    return fileMark && now && *now != *fileMark;
+}
+
+void SQLManager::checkForOtherWrites() {
+    // Without waiting for another program's lock: the end compares the rows themselves.
+    const std::chrono::milliseconds playing = std::exchange(lockWait, 0ms);
+    isWriting = true;
+    if (execute("BEGIN IMMEDIATE;").code == SQLITE_OK) {
+        if (isWrittenInto())
+            replaced = writtenInto;
+        execute("ROLLBACK;");
+    }
+    isWriting = false;
+    lockWait = playing;
+}
+
+SQLManager::Comparison SQLManager::compareWithFile() {
     if (isDisabled)
         return {};
     // What the game holds, against what the file at the save's path holds: rows that wait may be on disk as they were
-    // saved, and a file put in the game's place may lack rows that it wrote.
+    // saved, and a file put in the game's place, or written into, may lack rows that it wrote.
     const Found held = heldRows();
+    std::string why;
+    bool isDamaged = false;
     const auto readFile = [&]() -> std::optional<std::vector<std::string>> {
         sqlite3* opened = nullptr;
-        sqlite3_open_v2(databasePath.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        const int opening = sqlite3_open_v2(databasePath.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
         const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file(opened, sqlite3_close);
+        if (opening != SQLITE_OK) {
+            why = sqlite3_errstr(opening);
+            isDamaged = false;
+            return std::nullopt;
+        }
         std::vector<std::string> keys;
         std::set<std::string_view> seen;
         for (const auto& [key, text] : held) {
             if (!seen.insert(key).second)
                 continue;
             const auto [code, stored] = runStatement(file.get(), "SELECT _value FROM Master WHERE _id = ?1;", {key});
-            if (code != SQLITE_OK && (code & 0xff) != SQLITE_ERROR)
+            // A file without the table holds none of the rows; one that SQLite cannot read holds none that were seen.
+            if (code != SQLITE_OK && ((code & 0xff) != SQLITE_ERROR || isDamage(code, sqlite3_errmsg(file.get())))) {
+                why = sqlite3_errmsg(file.get());
+                isDamaged = isDamage(code, why);
                 return std::nullopt;
+            }
             if (stored != text)
                 keys.push_back(key);
         }
         return keys;
     };
+    const std::uint64_t failedBefore = savedisk::failedReads();
     if (std::optional<std::vector<std::string>> keys = readWhileDiskFails(readFile))
-        return std::move(*keys);
-    // A file that cannot be read now holds, as far as is known, what was written to it.
+        return {std::move(*keys), std::nullopt};
+    // Nothing of a file that cannot be read is known to be there.
+    const bool hasReadFailed = savedisk::failedReads() != failedBefore;
+    Comparison unseen{{}, hasReadFailed ? readFailure() : why, isDamaged && !hasReadFailed};
+    std::set<std::string_view> counted;
+    for (const auto& [key, text] : held)
+        if (counted.insert(key).second)
+            unseen.keys.push_back(key);
+    return unseen;
+}
+
+std::vector<std::string> SQLManager::unwrittenKeys() const {
+    // What waits has not reached the file; nothing has reached one that another program put in the game's place.
     std::vector<std::string> keys;
     for (const Rows::value_type* row : waitingInOrder())
         if (row->second.replaces || replaced)
@@ -588,7 +700,7 @@ std::vector<std::string> SQLManager::unsavedKeys() {
 }
 
 std::size_t SQLManager::countUnsaved() {
-    return unsavedKeys().size();
+    return compareWithFile().keys.size();
 }
 
 bool SQLManager::isDatabasePopulated() {
@@ -732,18 +844,22 @@ void SQLManager::writeWaiting(Urgency urgency, int mendsLeft) {
     // A damaged file is worked on until a new save takes its place, whether anything waits or not; so is a file that
     // another program has put in the game's place.
     const bool isMending = salvaged || leftDamage || replaced;
-    const bool isGoingAway = urgency == Urgency::atOnce;
+    // The start's own write is tried at once as well, and what it cannot write waits as during play.
+    const bool isGoingAway = urgency == Urgency::atOnce && !isStarting;
     // A save that could not be read is never written over.
-    if (isEndedWhileStarting || (!database && !isMending))
+    if (isEndedWhileStarting || !mayWrite())
         return;
     const bool writes = !waiting.empty() || needsTable || isMending;
-    // Another program may have put a file of its own in the save's place, or taken it away.
+    // Another program may have put a file of its own in the save's place, or taken it away; or, on the way to the
+    // background, have written into it.
     if (!replaced && database && (writes || isGoingAway) && !isStillInPlace())
         replaced = "has been put in place anew by another program, or taken away";
+    if (!writes && !replaced && isGoingAway && database)
+        checkForOtherWrites();
     if (!writes && !replaced)
         return;
     const bool isRecent = Clock::now() - lastTry < patience.retryPace;
-    if (isFailing && !isGoingAway && isRecent)
+    if (isFailing && urgency == Urgency::paced && isRecent)
         return;
     lastTry = Clock::now();
     if (replaced) {
@@ -760,17 +876,28 @@ void SQLManager::writeWaiting(Urgency urgency, int mendsLeft) {
             writeWhole("is damaged");
         return;
     }
-    // During play a lock is waited for no longer than a frame. Going away waits longer, but not again right after a
-    // try (as at quit, which goes to the background first).
+    // During play, and at start, a lock is waited for no longer than a frame: the game plays at once. Going away waits
+    // longer, but not again right after a try (as at quit, which goes to the background first).
     const std::chrono::milliseconds playing = lockWait;
-    if (isGoingAway)
+    if (isStarting)
+        lockWait = patience.frameWait;
+    else if (isGoingAway)
         lockWait = isFailing && isRecent ? 0ms : patience.lockWait;
+    isWriting = true;
     const auto [result, reason] = tryToWriteWaiting();
+    isWriting = false;
     lockWait = playing;
     // The pace counts from a try's end: one that waited long is not followed at once by another.
     lastTry = Clock::now();
     if (isEndedWhileStarting)
         return endTheStart();
+    // Another program has written into the file since the game did, or as its commit ended: what the game holds goes
+    // whole into a new save, and nothing into what the other program left.
+    if (replaced) {
+        writeWhole(std::string(*replaced));
+        lastTry = Clock::now();
+        return;
+    }
 
     if (result == SQLITE_OK) {
         if (std::exchange(isFailing, false))
@@ -800,7 +927,7 @@ void SQLManager::writeWaiting(Urgency urgency, int mendsLeft) {
         return;
     }
     bool isMended = false;
-    if (isDamage(result))
+    if (isDamage(result, reason))
         isMended = mendDamage();
     else if ((result & 0xff) == SQLITE_READONLY)
         reopen();
@@ -833,6 +960,11 @@ std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
     ignoredInserts.clear();
 
     int result = execute("BEGIN IMMEDIATE;").code;
+    if (result == SQLITE_OK && isWrittenInto()) {
+        execute("ROLLBACK;");
+        replaced = writtenInto;
+        return {SQLITE_ABORT, std::string(writtenInto)};
+    }
     if (result == SQLITE_OK && needsTable)
         result = execute("CREATE TABLE IF NOT EXISTS Master (_id TEXT PRIMARY KEY, _value TEXT);").code;
     for (auto row = rows.begin(); result == SQLITE_OK && row != rows.end(); ++row) {
@@ -846,10 +978,19 @@ std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
         if (result == SQLITE_OK && !waitingRow.replaces && sqlite3_changes(database) == 0)
             ignoredInserts.insert(key);
     }
+    // The file's version as this connection sees it, which moves with another program's write and not with its own.
+    const std::optional<std::string> version =
+        result == SQLITE_OK ? execute("PRAGMA data_version;").text : std::nullopt;
     if (result == SQLITE_OK)
         result = execute("COMMIT;").code;
-    if (result == SQLITE_OK)
+    if (result == SQLITE_OK) {
+        // The file is now as the game wrote it, unless another program has written into it since the commit ended: a
+        // new look at it finds another version then.
+        rememberFile();
+        if (const Result now = execute("PRAGMA data_version;"); now.code == SQLITE_OK && now.text != version)
+            replaced = writtenInto;
         return {result, {}};
+    }
 
     std::string reason = database ? sqlite3_errmsg(database) : sqlite3_errstr(result);
     if (database && !sqlite3_get_autocommit(database))
@@ -920,17 +1061,17 @@ SQLManager::Result SQLManager::read(const char* statement, std::initializer_list
                 continue;
             }
         }
-        if (attempt == tries || !recover(result.code))
+        if (attempt == tries || !recover(result))
             return result;
     }
 }
 
-bool SQLManager::recover(int code) {
-    const int primary = code & 0xff;
+bool SQLManager::recover(const Result& failed) {
+    const int primary = failed.code & 0xff;
     // A lock has been waited for already.
     if (!database || primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return false;
-    return isDamage(code) ? mendDamage() : reopen();
+    return isDamage(failed.code, failed.message) ? mendDamage() : reopen();
 }
 
 bool SQLManager::mendDamage() {
@@ -952,7 +1093,7 @@ SQLManager::Result SQLManager::execute(const char* statement, std::initializer_l
     if (!database)
         return {SQLITE_CANTOPEN, {}};
     auto [code, text] = runStatement(database, statement, parameters);
-    return {code, std::move(text)};
+    return {code, std::move(text), code == SQLITE_OK ? std::string() : sqlite3_errmsg(database)};
 }
 
 void SQLManager::checkForErrorInUpdate(const std::string& key, int result) {

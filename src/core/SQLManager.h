@@ -4,6 +4,7 @@
 #include "core/StoredText.h"
 #include "engine/base/Ref.h"
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -32,10 +33,11 @@ class EventListener;
 /// transaction: the file only ever holds a state that the game held. Saving is tried again about once a second, on
 /// going to the background and at the end; what these still cannot write goes with everything else the game holds
 /// into a new save, written whole beside the file and put in its place. So does all of it when another program has
-/// put a file of its own in the save's place, or taken it away. A damaged file (one that fails its check twice with
-/// no failed read in between) is set aside and a new one started in its place with the rows of the old one that can
-/// still be read. A file that cannot be read for any other reason is left as it is, and the game runs on what it
-/// holds.
+/// put a file of its own in the save's place, written into the file, or taken it or its folder away, and at the end
+/// whenever the file does not hold what the game holds. A damaged file (one that fails its check twice with no
+/// failed read in between, or whose format SQLite refuses) is set aside and a new one started in its place with the
+/// rows of the old one that can still be read. A file that cannot be read for any other reason is left as it is, and
+/// the game runs on what it holds.
 class SQLManager {
 public:
     static constexpr int currentVersion = 4;
@@ -44,7 +46,8 @@ public:
 
     /// How long the game waits for another program's lock on the file.
     struct Patience {
-        /// At start, until the first frame: the save is read then, and its rows are the game's.
+        /// At start, until the first frame, for a save that cannot be read: its rows are the game's. What the start
+        /// writes waits no longer than a frame, as during play.
         std::chrono::milliseconds startWait{30000};
         /// On the way to the background and at the end, unless a try has just failed. What it still cannot write then
         /// is written whole into a new save at once.
@@ -75,7 +78,7 @@ public:
     /// `whileStarting` is called again and again while the start waits for the save. Once it answers false, the game
     /// is being ended: the start waits no longer, and the file is left as it was.
     SQLManager(bool disabled, Patience patience, std::function<bool()> whileStarting);
-    /// Tries once more to write what waits, and says how much could not be.
+    /// Ends as `finish` does, and says which rows could not be written.
     ~SQLManager();
     SQLManager(const SQLManager&) = delete;
     SQLManager& operator=(const SQLManager&) = delete;
@@ -115,10 +118,14 @@ public:
     void checkVersion();
     void updateVersion(int version);
 
+    /// The last try, as at quit: writes what waits at once, and puts everything the game holds whole into a new save
+    /// in the file's place when the file at the save's path does not hold it, or cannot be read.
+    void finish();
+
     /// The rows saved and not yet in the file.
     std::size_t countWaiting() const { return waiting.size(); }
     /// The rows that the game holds and the file at the save's path does not hold as the game does, saved or put in
-    /// place since: what the next start would not find.
+    /// place since: what the next start would not find. Every row of a file that cannot be read counts.
     std::size_t countUnsaved();
 
 private:
@@ -128,6 +135,8 @@ private:
         int code;
         /// The first column of the first row, when there was one.
         std::optional<std::string> text;
+        /// What SQLite said of a failure.
+        std::string message = {};
     };
 
     /// A key's row as far as the game knows it.
@@ -150,6 +159,24 @@ private:
 
     /// How hard to try.
     enum class Urgency { paced, atOnce };
+
+    /// What of the file tells whether another program has written into it since the game did: its header, with the
+    /// counter of changes that every commit raises, and its size.
+    struct FileMark {
+        std::array<char, 100> header{};
+        std::int64_t size = 0;
+        bool operator==(const FileMark&) const = default;
+    };
+
+    /// The file at the save's path, against what the game holds.
+    struct Comparison {
+        /// The keys of the rows that the file does not hold as the game does; all of them when it cannot be read.
+        std::vector<std::string> keys;
+        /// Why the file cannot be read, when it cannot.
+        std::optional<std::string> unreadable;
+        /// It cannot be read because SQLite finds it damaged.
+        bool isDamaged = false;
+    };
 
     bool connect();
     /// Sets the connection up as the game uses it.
@@ -189,13 +216,28 @@ private:
     std::vector<std::pair<std::string, std::string>> heldRows() const;
     /// Adds those defaults, which come after any other row of their key.
     void appendDefaults(std::vector<std::pair<std::string, std::string>>& rows) const;
-    /// The keys of the rows that the game holds and the file at the save's path does not hold as the game does.
-    std::vector<std::string> unsavedKeys();
+    /// The rows that the game holds and the file at the save's path does not hold as the game does.
+    Comparison compareWithFile();
+    /// The keys of the rows that the game holds and has not written to the file at the save's path.
+    std::vector<std::string> unwrittenKeys() const;
+    /// What `finish` does; and how the file compares with what the game holds then.
+    Comparison end();
     /// Puts what the game holds, with the rows of the file at the save's path that it does not hold, into a new save
     /// in that file's place, keeping a damaged one beside it. `why` says what became of the file.
     bool writeWhole(std::string_view why);
     /// The file that the game writes is still the one at the save's path.
     bool isStillInPlace();
+    /// What the file is now, read through the game's own connection; nothing when it cannot be read.
+    std::optional<FileMark> markOfFile();
+    /// Takes what the file is now as what the game wrote or read last.
+    void rememberFile() { fileMark = markOfFile(); }
+    /// Within a transaction of the game's: another program has written into the file since the game last did.
+    bool isWrittenInto();
+    /// On the way to the background with nothing to write: checks, within a transaction of its own, that no other
+    /// program has written into the file.
+    void checkForOtherWrites();
+    /// Whatever is saved may be written: the file could be read, or a new save is due in its place.
+    bool mayWrite() const { return database || salvaged || leftDamage || replaced; }
     /// What `attempt` gives, tried again at once while it gives nothing, and at start for as long as the disk fails
     /// its reads.
     template <class Attempt>
@@ -243,7 +285,7 @@ private:
     /// Runs a read, and runs it again after a failure that may pass.
     Result read(const char* statement, std::initializer_list<std::string_view> parameters = {});
     /// After a read that failed: true when it is worth trying again.
-    bool recover(int code);
+    bool recover(const Result& failed);
     /// A read of the file. One that finds the file damaged sets it aside; one that fails otherwise closes it.
     std::optional<std::string> query(const char* statement, std::initializer_list<std::string_view> parameters = {});
     /// Closes a file that cannot be read, so that nothing is saved over it.
@@ -294,6 +336,8 @@ private:
     std::function<bool()> whileStarting;
     /// The game was ended while its start waited: nothing is read or written from then on.
     bool isEndedWhileStarting = false;
+    /// A write is being tried: at start too, it waits for another program's lock only as long as during play.
+    bool isWriting = false;
     Clock::time_point startedAt;
     bool hasSaidItWaits = false;
     int diskWaits = 0;
@@ -311,6 +355,8 @@ private:
     std::optional<std::string> replaced;
     /// The rows that the last try added only where missing, and that the file already had.
     std::set<std::string, std::less<>> ignoredInserts;
+    /// The file as the game last wrote or read it.
+    std::optional<FileMark> fileMark;
 
     /// Open scopes, the frame's included.
     int scopeDepth = 0;

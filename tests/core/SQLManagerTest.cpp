@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -176,10 +177,16 @@ protected:
         return {log.complaints, waited};
     }
 
-    /// A frame saves 5 coins and 3 stars, and the file refuses the stars, until the trigger "refused" is dropped.
-    void saveCoinsAndStarsInVain(LoadedSave& save) {
+    /// From the next start on, the file refuses the stars, until another program drops the trigger "refused".
+    void refuseStars() {
+        if (!fs::exists(file))
+            LoadedSave{};
         runSql(file, "CREATE TRIGGER refused BEFORE UPDATE ON Master WHEN new._id = 'stars' "
                      "BEGIN SELECT RAISE(ABORT, 'no room'); END;");
+    }
+
+    /// A frame saves 5 coins and 3 stars, which a file that refuses the stars does not take.
+    void saveCoinsAndStarsInVain(LoadedSave& save) {
         director().post([&] { save.saveCoinsAndStars(5, 3); });
         tick();
     }
@@ -295,6 +302,12 @@ std::string withRowOfCoinsDamaged(std::string bytes) {
     return bytes;
 }
 
+/// The header's format of the schema changed, every page as it was.
+Damaged withFormat(std::string bytes, char format) {
+    bytes[47] = format;
+    return {bytes, allRows};
+}
+
 /// The first leaf page of a table or an index, in order, and how many rows it holds.
 std::pair<int, int> firstLeafOf(const fs::path& file, const std::string& name) {
     const Rows leaves = runSql(file, "SELECT pageno, ncell FROM dbstat WHERE name = '" + name +
@@ -330,6 +343,10 @@ TEST_F(SQLManagerTest, ADamagedSaveIsSetAsideAndWhatItStillHoldsIsCarriedIntoANe
              return Damaged(bytes, allRows - lost);
          }},
         {"a row damaged", [this] { return Damaged(withRowOfCoinsDamaged(savedBytes(file)), allRows - 1); }},
+        // The header names a format of the schema that SQLite does not know, and it refuses every read of the file.
+        {"a format of 5", [this] { return withFormat(savedBytes(file), '\x05'); }},
+        {"a format of 132", [this] { return withFormat(savedBytes(file), '\x84'); }},
+        {"a format of 255", [this] { return withFormat(savedBytes(file), '\xff'); }},
         {"one byte short",
          [this] {
              const std::string bytes = savedBytes(file);
@@ -563,6 +580,7 @@ TEST_F(SQLManagerTest, AReadOfAKnownRowThatIsHeldUpEndsNothing) {
 }
 
 TEST_F(SQLManagerTest, WhatAFrameCannotWriteWaitsAndLandsWholeWithALaterFrame) {
+    refuseStars();
     LoadedSave save({.retryPace = 0ms});
     const LogCapture log;
     saveCoinsAndStarsInVain(save);
@@ -574,20 +592,24 @@ TEST_F(SQLManagerTest, WhatAFrameCannotWriteWaitsAndLandsWholeWithALaterFrame) {
     EXPECT_EQ(save.database.getStringValue("coins"), "6") << "what waits reads as it will be";
     EXPECT_THAT(log.complaints, ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("no room"))));
 
+    // The program that dropped it has written into the file: what the game holds goes whole into a new save.
     runSql(file, "DROP TRIGGER refused;");
     tick();
     const Rows rows = readRows(file);
     EXPECT_EQ(rows.at("coins"), "6");
     EXPECT_EQ(rows.at("stars"), "3");
     EXPECT_EQ(save.database.countWaiting(), 0u);
-    EXPECT_THAT(log.lines, Contains(AllOf(HasSubstr(file.string()), HasSubstr("again"))));
-    EXPECT_EQ(log.complaints.size(), 1u);
+    EXPECT_EQ(save.database.countUnsaved(), 0u);
+    ASSERT_EQ(log.complaints.size(), 2u);
+    EXPECT_THAT(log.complaints[1], AllOf(HasSubstr(file.string()), HasSubstr("written into by another program"),
+                                         HasSubstr("written whole")));
     // Another copy of the game can still take the file: no transaction was left open on it.
     runSql(file, "BEGIN IMMEDIATE; UPDATE Master SET _value = '9' WHERE _id = 'coins'; COMMIT;");
     EXPECT_EQ(readRows(file).at("coins"), "9");
 }
 
 TEST_F(SQLManagerTest, AFrameCutShortGivesUpWhatItSavedAndNotWhatWaited) {
+    refuseStars();
     LoadedSave save({.retryPace = 0ms});
     const LogCapture log;
     saveCoinsAndStarsInVain(save);
@@ -761,18 +783,47 @@ TEST_F(SQLManagerTest, AGameEndedWhileItsStartWaitsLeavesTheSaveAsItWas) {
         }
     }
     EXPECT_TRUE(readBytes(file) == before) << "nothing is written over the save";
-    // A reader lets the start read, and holds up its first write: ended then, the game writes nothing either.
-    {
-        const Reader reader(file);
-        int answered = 0;
-        LoadedSave save({.startWait = 30s}, [&answered] { return ++answered < 5; });
-        EXPECT_EQ(answered, 5);
-        EXPECT_EQ(save.data.coins, 77);
-        save.saveCoins(78);
-    }
     EXPECT_TRUE(readBytes(file) == before) << "nothing is written over the save";
     EXPECT_EQ(files(), std::vector<std::string>{"MyDatabase.db3"});
     EXPECT_THAT(log.complaints, testing::Each(HasSubstr("waits for it")));
+}
+
+// A program that only reads the save, as a database viewer does, holds up no start: the game reads the save and plays
+// at once, and what it saves meanwhile waits, and lands once the reader lets go, or whole in a new save at the end.
+TEST_F(SQLManagerTest, AProgramThatReadsTheSaveHoldsUpNoStart) {
+    LoadedSave().saveCoins(77);
+    const LogCapture log;
+    int coins = 77;
+    for (const bool letsGo : {true, false}) {
+        const std::string name = letsGo ? "let go of during play" : "held to the end";
+        auto reader = std::make_unique<Reader>(file);
+        int answered = 0;
+        const int stored = coins;
+        {
+            LoadedSave save({.startWait = 30s, .lockWait = 0ms, .retryPace = 0ms}, [&answered] {
+                ++answered;
+                return true;
+            });
+            EXPECT_EQ(answered, 0) << name << ": the start waited";
+            EXPECT_EQ(save.data.coins, stored) << name;
+            EXPECT_GT(save.database.countWaiting(), 0u) << name << ": the start's own write was taken";
+            director().post([&] { save.saveCoins(++coins); });
+            tick();
+            EXPECT_EQ(readRows(file).at("coins"), std::to_string(coins - 1)) << name;
+            if (letsGo) {
+                reader.reset();
+                director().post([&] { save.saveCoins(++coins); });
+                tick();
+                EXPECT_EQ(save.database.countWaiting(), 0u) << name;
+                EXPECT_EQ(readRows(file).at("coins"), std::to_string(coins)) << name;
+            }
+        }
+        EXPECT_EQ(readRows(file).at("coins"), std::to_string(coins)) << name;
+        EXPECT_EQ(LoadedSave().data.coins, coins) << name;
+    }
+    EXPECT_THAT(log.complaints, Not(Contains(HasSubstr("waits for it"))));
+    EXPECT_THAT(log.complaints, Contains(HasSubstr("written whole")));
+    EXPECT_THAT(log.complaints, Not(Contains(HasSubstr("lost"))));
 }
 
 // Whatever lies beside the save under the names that SQLite and the game take for their own, saving goes on.
@@ -913,7 +964,31 @@ TEST_F(SQLManagerTest, ADiskThatFailsEveryReadForAWhileAtStartIsWaitedFor) {
 
 // Another program puts a file of its own in the save's place, or takes it away, between two writes of the game or
 // inside one: the save ends with what the game holds all the same, and a damaged file found there is kept beside it.
-TEST_F(SQLManagerTest, ASaveReplacedOrTakenAwayUnderTheGameEndsWithWhatTheGameHolds) {
+/// Runs `act` in another process, as another program acts on the save: a file that the game's own process closes
+/// would let go of SQLite's locks on it.
+void fromElsewhere(const std::function<void()>& act) {
+    std::fflush(stdout);
+    const pid_t other = fork();
+    if (other == 0) {
+        act();
+        _exit(0);
+    }
+    int status = 1;
+    waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+/// Writes these bytes into the file itself, from its start, and cuts it where they end.
+void writeInto(const fs::path& file, const std::string& bytes) {
+    fromElsewhere([&] {
+        const int into = open(file.c_str(), O_WRONLY | O_TRUNC);
+        if (into < 0 || write(into, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            _exit(1);
+        close(into);
+    });
+}
+
+TEST_F(SQLManagerTest, ASaveReplacedWrittenIntoOrTakenAwayUnderTheGameEndsWithWhatTheGameHolds) {
     LoadedSave().saveCoins(5);
     const std::string older = readBytes(file);
     LoadedSave().saveCoins(10);
@@ -935,9 +1010,17 @@ TEST_F(SQLManagerTest, ASaveReplacedOrTakenAwayUnderTheGameEndsWithWhatTheGameHo
         std::function<void()> act;
         /// How many files are kept beside the new save of what lay in its place: never a journal of its own.
         std::size_t kept = 0;
+        /// Another program writes into the file itself.
+        bool isInPlace = false;
     };
     std::string damaged = current;
     std::fill_n(damaged.begin() + 4096, 4096, '\xff');
+    std::string damagedOlder = older;
+    std::fill_n(damagedOlder.begin() + 4096, 4096, '\xff');
+    // A leaf of the table zeroed: its header does not show it, nor does the game's own connection, which holds the
+    // page.
+    std::string zeroedLeaf = current;
+    std::fill_n(zeroedLeaf.begin() + (firstLeafOf(file, "Master").first - 1) * 4096, 4096, '\0');
     // An older copy whose journal holds another program's write, cut short as its second page went in.
     const fs::path other = temporaryFolder / "other.db3";
     std::ofstream(other, std::ios::binary) << older;
@@ -957,12 +1040,20 @@ TEST_F(SQLManagerTest, ASaveReplacedOrTakenAwayUnderTheGameEndsWithWhatTheGameHo
              std::ofstream(file.string() + "-journal", std::ios::binary) << journal;
          },
          2},
+        // The same file, written into by another program.
+        {"cut to nothing", [&] { writeInto(file, ""); }, 0, true},
+        {"an older copy written into it", [&] { writeInto(file, older); }, 0, true},
+        {"a damaged older copy written into it", [&] { writeInto(file, damagedOlder); }, 1, true},
+        {"a leaf of the table zeroed", [&] { writeInto(file, zeroedLeaf); }, 1, true},
+        {"another program's commit", [&] { runSql(file, "UPDATE Master SET _value = '999' WHERE _id = 'coins';"); }, 0,
+         true},
+        {"its folder deleted", [&] { fs::remove_all(temporaryFolder); }},
     };
     enum Moment { betweenWrites, insideAWrite, afterTheLastWrite };
     for (const Moment when : {betweenWrites, insideAWrite, afterTheLastWrite})
-        for (const auto& [name, act, kept] : cases) {
-            // The game's own journal is on its way in inside a write.
-            if (when == insideAWrite && name == cases[4].name)
+        for (const auto& [name, act, kept, isInPlace] : cases) {
+            // The game's own journal is on its way in inside a write, and its locks keep another program's commit out.
+            if (when == insideAWrite && (name == cases[4].name || name == cases[9].name))
                 continue;
             const std::string moment = std::array{" between writes", " inside a write", " after the last write"}[when];
             std::ofstream(file, std::ios::binary | std::ios::trunc) << current;
@@ -989,11 +1080,16 @@ TEST_F(SQLManagerTest, ASaveReplacedOrTakenAwayUnderTheGameEndsWithWhatTheGameHo
             EXPECT_EQ(readRows(file), expected) << name << moment;
             std::vector<std::string> beside = files();
             std::erase(beside, "MyDatabase.db3");
-            EXPECT_EQ(beside.size(), kept) << name << moment;
+            // Written into as the game's commit goes in, the file holds what the other program wrote under the pages
+            // of the game's: whether that is damaged, or the game's rows all the same, is what the end finds there.
+            if (!isInPlace || when != insideAWrite) {
+                EXPECT_EQ(beside.size(), kept) << name << moment;
+                EXPECT_THAT(log.complaints, Contains(HasSubstr("written whole"))) << name << moment;
+            }
             if (name == cases[2].name && beside.size() == 1) {
                 EXPECT_TRUE(readBytes(temporaryFolder / beside[0]) == damaged) << name << moment;
             }
-            EXPECT_THAT(log.complaints, Contains(HasSubstr("written whole"))) << name << moment;
+            EXPECT_THAT(log.complaints, Not(Contains(HasSubstr("lost")))) << name << moment;
             EXPECT_EQ(LoadedSave().data.coins, 20) << name << moment;
             for (const std::string& aside : beside)
                 fs::remove(temporaryFolder / aside);
@@ -1209,6 +1305,8 @@ int saveUntilKilled(int coins, std::chrono::microseconds life, const fs::path& f
     if (child == 0) {
         close(channel[0]);
         LoadedSave save({.startWait = 0ms, .lockWait = 0ms, .retryPace = 0ms});
+        // The start is over with the first frame: going away writes whole from then on what it cannot write.
+        director().tick();
         do {
             const std::unique_ptr<Reader> reader = whole ? std::make_unique<Reader>(file) : nullptr;
             save.saveCoins(++coins);

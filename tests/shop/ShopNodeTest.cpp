@@ -19,6 +19,13 @@ Node* findBelow(Node& root, std::string_view name) {
 
 class Shop : public UpgradeFixture {
 protected:
+    /// The game plays on a save that notes every row written to it.
+    Shop() {
+        stopGame();
+        recordWrites(saveFile());
+        restartGame();
+    }
+
     static ShopItemNode& openShop() {
         visit(0);
         press({"shopButton"});
@@ -60,9 +67,9 @@ protected:
 
 TEST_F(Shop, TheCardPaysOnceForAFinishedVideo) {
     const ItemValue bundle = startTheVideoOfAVeteran();
-    recordWrites(saveFile());
+    const std::size_t before = writtenKeys(saveFile()).size();
     watchVideo();
-    EXPECT_EQ(writtenKeys(saveFile()), grantWrites(bundle));
+    EXPECT_EQ(writtenKeys(saveFile(), before), grantWrites(bundle));
 
     EXPECT_EQ(textOf({"shopNode", "inventory", "coinValueLabel"}), "4000");
     EXPECT_EQ(textOf({"resourceNode", "coinLabel"}), "4000");
@@ -125,9 +132,9 @@ TEST_F(Shop, AVeteranIsOfferedOneVideoAVisitAfterAnUpgrade) {
     const ItemValue bundle = find<ShopItemNode>({"videoMessage", "rewardCard"})->getValue();
     const int coins = saved().coins;
     press({"videoMessage", "watchButton"});
-    recordWrites(saveFile());
+    const std::size_t before = writtenKeys(saveFile()).size();
     watchVideo();
-    EXPECT_EQ(writtenKeys(saveFile()), grantWrites(bundle));
+    EXPECT_EQ(writtenKeys(saveFile(), before), grantWrites(bundle));
     EXPECT_EQ(saved().coins, coins + 2000);
     expectStocksOf(bundle);
 

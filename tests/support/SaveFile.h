@@ -47,7 +47,8 @@ inline void writeRows(const std::filesystem::path& file, const Rows& rows) {
     storeRows(file, rows);
 }
 
-/// From now on the file itself notes the key of every row that is written to it, in order, whoever writes it.
+/// From now on the file itself notes the key of every row that is written to it, in order, whoever writes it. A game
+/// that plays on it takes these notes for another program's write: it is started on the file afterwards.
 inline void recordWrites(const std::filesystem::path& file) {
     std::string sql = "DROP TABLE IF EXISTS Written; CREATE TABLE Written (n INTEGER PRIMARY KEY, key TEXT);";
     for (const std::string change : {"INSERT", "UPDATE"})
@@ -56,10 +57,11 @@ inline void recordWrites(const std::filesystem::path& file) {
     runSql(file, sql);
 }
 
-/// The keys written since `recordWrites`, in order.
-inline std::vector<std::string> writtenKeys(const std::filesystem::path& file) {
+/// The keys written since `recordWrites`, in order; those after the first `since`.
+inline std::vector<std::string> writtenKeys(const std::filesystem::path& file, std::size_t since = 0) {
     std::vector<std::string> keys;
-    for (const auto& [order, key] : runSql(file, "SELECT printf('%012d', n), key FROM Written"))
+    for (const auto& [order, key] :
+         runSql(file, "SELECT printf('%012d', n), key FROM Written WHERE n > " + std::to_string(since)))
         keys.push_back(key);
     return keys;
 }

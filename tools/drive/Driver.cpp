@@ -112,9 +112,9 @@ Report Driver::run() {
     report.missingAssets = files::missingAssets();
     pilots.clear();
     director().shutDown();
-    // As at quit, what waits is tried once more at once.
+    // As at quit, what waits is tried once more at once, and the file is compared with what the game holds.
     SQLManager& save = *torvane::services().sqlManager;
-    { const SQLManager::Transaction last(save); }
+    save.finish();
     report.unsavedRows = static_cast<int>(save.countUnsaved());
     report.leakedNodes = Node::countAlive();
     report.leakedBodies = PhysicsBody::countAlive();
