@@ -22,6 +22,10 @@ constexpr float boardScale = 1.13f;
 /// ribbon leaves room.
 constexpr float boardReachDown = 510;
 constexpr float boardReachUp = 370;
+/// Below this only the frame's shadow falls.
+constexpr float frameReachDown = 467;
+/// What a board that has been made smaller to fit the screen keeps clear of its edges.
+constexpr float screenMargin = 20;
 constexpr ByLanguage<Vec2> titlePosition{{-15, 300}, {-25, 300}};
 
 constexpr std::string_view settingsName = "settingNode";
@@ -97,6 +101,13 @@ void PausePanel::fitBetween(float bottom, float top) {
     setPositionY(std::max(lowest, std::min(getPosition().y, top - scale * reachUp)));
     veil->setPosition((veilPlace - getPosition()) / scale);
     veil->setScale(veilStretch.x / scale, veilStretch.y / scale);
+}
+
+void PausePanel::fitOnShortScreen() {
+    // Elsewhere the board is raised until its frame is clear of the bottom edge, and only its shadow may be cut.
+    const float height = visibleSize().height;
+    if (height < boardReachUp + frameReachDown)
+        fitBetween(screenMargin, height - screenMargin);
 }
 
 void PausePanel::addYouWinAction(Node& youWin) {

@@ -22,6 +22,9 @@ public:
     /// Where the board, with its ribbon or "youWin", does not stand between the heights `bottom` and `top` of the
     /// screen, it is made smaller until it does, and moved as little as it then must. The veil stays as it was.
     void fitBetween(float bottom, float top);
+    /// On a screen too short for the frame and its ribbon, fits the board between the screen's edges, a little inside.
+    /// On any other it is left as it is.
+    void fitOnShortScreen();
 
     WeakRef<Label> title;
     WeakRef<SettingRow> musicRow;

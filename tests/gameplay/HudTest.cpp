@@ -5,11 +5,13 @@
 #include "gameplay/hud/PowerUpPurchase.h"
 #include "gameplay/hud/PowerUpSlots.h"
 #include "player/PowerUpFactors.h"
+#include "support/Pixels.h"
 #include "ui_kit/PausePanel.h"
 #include "ui_kit/SettingRow.h"
 
 #include <limits>
 #include <tuple>
+#include <vector>
 
 namespace torvane {
 namespace {
@@ -327,6 +329,98 @@ TEST_F(HudTest, SettingsActAtOnceAndAreSavedOnRelease) {
     EXPECT_NEAR(game().currentSensivity, 80, 10);
     EXPECT_FALSE(saved().isMusicSoundOn);
     EXPECT_FALSE(saved().isSfxSoundOn);
+}
+
+TEST_F(HudTest, ThePauseMenuAndTheResultsStayWholeOnEveryShapeUnderAVeilOverTheWholeScreen) {
+    const auto inWorld = [](const Node* node) {
+        return node->getParent()->getNodeToWorldTransform().apply(node->getBoundingBox());
+    };
+    const auto encloses = [](const Rect& outer, const Rect& inner) { return outer.unitedWith(inner) == outer; };
+    const auto brightness = [](Color color) { return color.r + color.g + color.b; };
+    enum class Shown { pause, lose, win };
+    // Only as wide as 32:9 is the board too tall for the screen.
+    for (const auto& [frame, keepsItsSize] : {std::pair{Size{3840, 1080}, false},
+                                              {Size{2560, 1080}, true},
+                                              {Size{1920, 1080}, true},
+                                              {Size{1280, 1024}, true}}) {
+        director().setFrameSize(frame);
+        for (const Shown shown : {Shown::pause, Shown::lose, Shown::win}) {
+            SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height << " " << static_cast<int>(shown));
+            startEmptyLevel();
+            dispatch(events::powerUpGrabbed, PowerUpCode::e_magnet);
+            std::vector<const Node*> controls;
+            if (shown == Shown::pause) {
+                slowTimeDown();
+                press(hud().getPauseButton());
+                const PausePanel& panel = pausePanel();
+                controls = {hud().getResumeButton(),     hud().getReturnButton(), panel.musicRow->control,
+                            panel.effectsRow->control,   panel.musicRow->slider,  panel.effectsRow->slider,
+                            panel.sensitivityRow->slider};
+            } else if (shown == Shown::lose) {
+                kill(bird());
+                ASSERT_TRUE(runUntil([] { return hud().getRetryButton() != nullptr; }, 10));
+                controls = {hud().getRetryButton(), hud().getReturnButton()};
+            } else {
+                win();
+                const Widget* next = hud().getNextButton();
+                ASSERT_TRUE(runUntil([next] { return next->acceptsTouches(); }, 10));
+                run(1.1f); // as it fades in, the bonus lands
+                controls = {next, hud().getWatchButton()};
+            }
+            auto& panel = dynamic_cast<PausePanel&>(*controls.front()->getParent());
+            const Rect screen{{}, visibleSize()};
+            for (const Node* control : controls)
+                EXPECT_TRUE(encloses(screen, inWorld(control))) << control->getName();
+            if (keepsItsSize) {
+                EXPECT_EQ(panel.getScale(), 1) << "where the board fitted, it stays as it was";
+            } else {
+                // The board as drawn, frame, ribbon and shadow, alone on black.
+                std::vector<Node*> hidden;
+                for (Node* node = &panel; node->getParent(); node = node->getParent())
+                    for (const Ref<Node>& other : node->getParent()->getChildren())
+                        if (other != node && other->isVisible())
+                            hidden.push_back(other.get());
+                for (Node* node : hidden)
+                    node->setVisible(false);
+                const Rect board = inkBounds(screenshot());
+                for (Node* node : hidden)
+                    node->setVisible(true);
+                EXPECT_GT(board.y, 0) << "the frame is cut by the screen's bottom edge";
+                EXPECT_LT(board.maxY(), screen.maxY()) << "the ribbon is cut by the screen's top edge";
+                for (const Node* control : controls)
+                    EXPECT_TRUE(encloses(board, inWorld(control))) << control->getName();
+            }
+
+            // In the same frame with the veil and without: the corners and the middles of the edges lose half.
+            std::vector<Vec2> edges;
+            for (const float x : {1.0f, screen.width / 2, screen.width - 1})
+                for (const float y : {1.0f, screen.height / 2, screen.height - 1})
+                    if (x != screen.width / 2 || y != screen.height / 2)
+                        edges.push_back({x, y});
+            const Image veiled = screenshot();
+            panel.setVisible(false);
+            const Image bare = screenshot();
+            panel.setVisible(true);
+            // The coin bar comes out over the veil on the win screen, to take in the bonus.
+            const Rect coinBar = inWorld(hud().getChildByName("resourceNode"));
+            for (const Vec2 place : edges) {
+                if (shown != Shown::win || !coinBar.contains(place)) {
+                    EXPECT_LT(brightness(colorAt(veiled, place)), brightness(colorAt(bare, place)) / 2)
+                        << place.x << ", " << place.y;
+                }
+            }
+            if (shown == Shown::pause) {
+                EventCount steered(events::sloMoDeactivated);
+                EventCount spent(events::powerUpAcquired);
+                for (const Vec2 place : edges)
+                    tap(place, tappingFinger);
+                press(hud().getPowerUpButton(slotOf(PowerUpCode::e_magnet)));
+                EXPECT_EQ(steered() + spent(), 0) << "a finger reached the level past the veil";
+                press(hud().getResumeButton());
+                EXPECT_FALSE(director().isPaused());
+            }
+        }
+    }
 }
 
 TEST_F(HudTest, AFingerLeftOnThePauseButtonDoesNotOpenItOverTheResults) {

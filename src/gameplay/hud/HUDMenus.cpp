@@ -54,6 +54,7 @@ void HUD::addReturnButton() {
 
 void HUD::showMenu(Menu menu) {
     shownMenu = menu;
+    menuNode->fitOnShortScreen();
     addChild(menuNode);
     menuButton->setEnabled(false);
 }
