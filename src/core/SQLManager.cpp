@@ -656,6 +656,8 @@ SQLManager::Comparison SQLManager::compareWithFile() {
             isDamaged = false;
             return std::nullopt;
         }
+        // One read of the whole file, as it is at one moment; closing the connection ends it.
+        runStatement(file.get(), "BEGIN;");
         std::vector<std::string> keys;
         std::set<std::string_view> seen;
         for (const auto& [key, text] : held) {
