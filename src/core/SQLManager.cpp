@@ -989,7 +989,7 @@ std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
         // The file is now as the game wrote it, unless another program has written into it since the commit ended: a
         // new look at it finds another version then.
         rememberFile();
-        if (const Result now = execute("PRAGMA data_version;"); now.code == SQLITE_OK && now.text != version)
+        if (const Result now = execute("PRAGMA data_version;"); version && now.code == SQLITE_OK && now.text != version)
             replaced = writtenInto;
         return {result, {}};
     }
