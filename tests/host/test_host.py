@@ -367,10 +367,10 @@ class Screen:
         around = [pixel(x, y) for x in range(0, 640, 8) for y in (*range(0, 90, 8), *range(186, 360, 8))]
         return sum(map(is_yellow, mark)) > len(mark) // 10 and max(map(max, around)) < 30
 
-    def dark_pixels(self, left, top, right, bottom):
-        """How much of a box is outline, such as the strokes of the coin count."""
+    def strokes(self, left, top, right, bottom):
+        """The points of a box that are outline, such as the strokes of the coin count."""
         pixel = self.grab()
-        return sum(max(pixel(x, y)) < 90 for x in range(left, right) for y in range(top, bottom))
+        return {(x, y) for x in range(left, right) for y in range(top, bottom) if max(pixel(x, y)) < 90}
 
     def health_bar_height(self):
         """The row of the flying bird's health bar, found in the left part of the window."""
@@ -447,8 +447,12 @@ class PlayTest(HostCase):
         self.click_until(self.LEVEL_4, (*self.GO, is_green))
         self.click_until(self.GO, (*self.PAUSE, is_yellow))
 
-        # The lesson: lift the steering finger, pick the second bird, and put the finger back.
         self.assertTrue(wait_for(lambda: self.screen.health_bar_height()))
+        # The enemies wait for the lesson. Those that come after fly under the coin count: they add strokes to it, and
+        # only a new number takes away those of no coins.
+        unpaid = self.screen.strokes(*self.COIN_COUNT)
+
+        # The lesson: lift the steering finger, pick the second bird, and put the finger back.
         self.hold("shift", 0.3)
         self.assertTrue(wait_for(lambda: self.screen.shows((*self.LESSON_OK, is_green))))
         time.sleep(1)
@@ -467,17 +471,21 @@ class PlayTest(HostCase):
             after = self.screen.health_bar_height()
             self.assertTrue(before and after, "the health bar is in sight")
             self.assertEqual(after < before, rises, key)
-        # The enemies come once the lesson has shown the finger going back, and their coins change the count.
-        count_before = self.screen.dark_pixels(*self.COIN_COUNT)
+        # The enemies come once the lesson has shown the finger going back; the coins of those shot change the count.
+        sweeps = []
 
         def sweep_until_paid():
             self.hold("Down", 0.4)
             time.sleep(1)
             self.hold("Up", 0.4)
             time.sleep(1)
-            return abs(self.screen.dark_pixels(*self.COIN_COUNT) - count_before) > count_before // 5
+            strokes = self.screen.strokes(*self.COIN_COUNT)
+            sweeps.append((len(unpaid - strokes), len(strokes)))
+            return len(unpaid - strokes) > len(unpaid) // 3
 
-        wait_for(sweep_until_paid)
+        paid = wait_for(sweep_until_paid)
+        self.assertTrue(paid, f"the coin count kept its {len(unpaid)} strokes of no coins; each sweep saw (strokes "
+                              f"gone, strokes in all): {sweeps}")
         for _ in range(3):
             self.hold("Down", 0.4)
             time.sleep(1)
