@@ -367,10 +367,15 @@ class Screen:
         around = [pixel(x, y) for x in range(0, 640, 8) for y in (*range(0, 90, 8), *range(186, 360, 8))]
         return sum(map(is_yellow, mark)) > len(mark) // 10 and max(map(max, around)) < 30
 
-    def dark_pixels(self, left, top, right, bottom):
-        """How much of a box is outline, such as the strokes of the coin count."""
+    def colours(self, *looks):
+        """The colour at each (x, y, test) that `shows` looks near, for a message."""
         pixel = self.grab()
-        return sum(max(pixel(x, y)) < 90 for x in range(left, right) for y in range(top, bottom))
+        return ", ".join(f"{pixel(x, y)} at {(x, y)}" for x, y, _ in looks)
+
+    def strokes(self, left, top, right, bottom):
+        """The points of a box that are outline, such as the strokes of the coin count."""
+        pixel = self.grab()
+        return {(x, y) for x in range(left, right) for y in range(top, bottom) if max(pixel(x, y)) < 90}
 
     def health_bar_height(self):
         """The row of the flying bird's health bar, found in the left part of the window."""
@@ -390,7 +395,9 @@ class PlayTest(HostCase):
     GO = (608, 335)
     PAUSE = (29, 35)
     QUIT = (25, 25)
+    LESSON_RIBBON = (313, 98)
     LESSON_OK = (313, 253)
+    PAUSE_RIBBON = (320, 85)
     MAP_BUTTON = (204, 256)
     COIN_COUNT = (560, 6, 606, 30)
 
@@ -431,31 +438,69 @@ class PlayTest(HostCase):
         time.sleep(seconds)
         self.xdotool("keyup", key)
 
+    def fail_and_end(self, message):
+        """Fails the test with the game's status and what it wrote, ending it first if it still runs."""
+        if self.game.poll() is None:
+            self.game.terminate()
+        try:
+            log = self.game.communicate(timeout=PATIENCE)[1]
+        except subprocess.TimeoutExpired:
+            self.game.kill()
+            log = self.game.communicate()[1]
+        self.fail(f"{message}\nThe game ended with status {self.game.returncode}, and wrote:\n{log}")
+
+    def watch(self, look):
+        """What `look` finds, once it finds something, or nothing once the patience is out; the test fails at once if
+        the game ends first."""
+
+        def watched():
+            if self.game.poll() is not None:
+                self.fail_and_end("The game ended in play.")
+            return look()
+
+        return wait_for(watched)
+
+    def until(self, act, what, *looks, shown=True):
+        """Acts now and then until the window shows each (x, y, test), or until it no longer shows them all; fails
+        with what it shows there instead."""
+
+        def acted():
+            act()
+            return wait_for(lambda: self.screen.shows(*looks) == shown, 2)
+
+        if not self.watch(acted):
+            self.fail_and_end(f"{what}: the window showed {self.screen.colours(*looks)}.")
+
+    def see(self, what, *looks, shown=True):
+        """Waits until the window shows each (x, y, test), or no longer shows them all."""
+        self.until(lambda: None, what, *looks, shown=shown)
+
     def click_until(self, place, *looks):
         """Clicks there now and then until the window shows what the click leads to."""
-
-        def clicked():
-            self.click(place)
-            return wait_for(lambda: self.screen.shows(*looks), 2)
-
-        self.assertTrue(wait_for(clicked), looks)
+        self.until(lambda: self.click(place), f"Clicks at {place} led nowhere", *looks)
 
     def test_the_bird_steers_fires_and_learns_to_switch_birds(self):
-        self.assertTrue(wait_for(lambda: self.screen.shows((*self.INTRO_SKIP, is_green))))
+        self.see("No skip button on the intro", (*self.INTRO_SKIP, is_green))
         self.click_until(self.INTRO_SKIP, (*self.QUIT, is_red))
         self.click_until(self.MEADOW, (*self.LEVEL_4, is_blue))
         self.click_until(self.LEVEL_4, (*self.GO, is_green))
         self.click_until(self.GO, (*self.PAUSE, is_yellow))
+        if not self.watch(self.screen.health_bar_height):
+            self.fail_and_end("No health bar in the level.")
+        # The enemies wait for the lesson. Those that come after fly under the coin count: they add strokes to it, and
+        # only a new number takes away those of no coins.
+        unpaid = self.screen.strokes(*self.COIN_COUNT)
 
-        # The lesson: lift the steering finger, pick the second bird, and put the finger back.
-        self.assertTrue(wait_for(lambda: self.screen.health_bar_height()))
-        self.hold("shift", 0.3)
-        self.assertTrue(wait_for(lambda: self.screen.shows((*self.LESSON_OK, is_green))))
+        # The lesson: lift the steering finger, pick the second bird, and put the finger back. The finger slows time
+        # only once the lesson's first picture has faded in, and the bird can be picked once the hand points at it.
+        # Time runs again, and the pause button goes, only when the bird has been picked and the finger is back.
+        self.until(lambda: self.hold("shift", 0.3), "Shift never brought the lesson's panel",
+                   (*self.LESSON_RIBBON, is_red), (*self.LESSON_OK, is_green))
         time.sleep(1)
         self.click(self.LESSON_OK)
-        time.sleep(2)
-        self.xdotool("key", "2")
-        time.sleep(1)
+        self.see("The lesson's panel stayed after its OK", (*self.LESSON_RIBBON, is_red), shown=False)
+        self.until(lambda: self.xdotool("key", "2"), "The second bird was never picked", (*self.PAUSE, is_yellow),
+                   shown=False)
         self.hold("Right", 0.2)
 
         self.xdotool("keydown", "space")
@@ -465,33 +510,39 @@ class PlayTest(HostCase):
             before = self.screen.health_bar_height()
             self.hold(key, seconds)
             after = self.screen.health_bar_height()
-            self.assertTrue(before and after, "the health bar is in sight")
-            self.assertEqual(after < before, rises, key)
-        # The enemies come once the lesson has shown the finger going back, and their coins change the count.
-        count_before = self.screen.dark_pixels(*self.COIN_COUNT)
+            if not (before and after and (after < before) == rises):
+                self.fail_and_end(f"{key} held for {seconds} s took the health bar from row {before} to {after}.")
+
+        # The enemies come once the lesson has shown the finger going back; the coins of those shot change the count.
+        sweeps = []
 
         def sweep_until_paid():
             self.hold("Down", 0.4)
             time.sleep(1)
             self.hold("Up", 0.4)
             time.sleep(1)
-            return abs(self.screen.dark_pixels(*self.COIN_COUNT) - count_before) > count_before // 5
+            strokes = self.screen.strokes(*self.COIN_COUNT)
+            sweeps.append((len(unpaid - strokes), len(strokes)))
+            return len(unpaid - strokes) > len(unpaid) // 3
 
-        wait_for(sweep_until_paid)
+        if not self.watch(sweep_until_paid):
+            self.fail_and_end(f"The coin count kept its {len(unpaid)} strokes of no coins; each sweep saw (strokes "
+                              f"gone, strokes in all): {sweeps}.")
         for _ in range(3):
             self.hold("Down", 0.4)
             time.sleep(1)
         self.xdotool("keyup", "space")
 
         self.xdotool("key", "Escape")
-        self.assertTrue(wait_for(lambda: self.screen.shows((*self.MAP_BUTTON, is_yellow))))
+        self.see("No pause menu after Escape", (*self.PAUSE_RIBBON, is_red), (*self.MAP_BUTTON, is_yellow))
         self.click(self.MAP_BUTTON)
-        time.sleep(2)
+        self.see("No map after MAP", (*self.QUIT, is_red))
         self.game.terminate()
-        self.assertEqual(self.game.wait(PATIENCE), 0)
+        log = self.game.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(self.game.returncode, 0, log)
 
         with contextlib.closing(sqlite3.connect(self.save / "MyDatabase.db3")) as save:
             stored = dict(save.execute("SELECT _id, _value FROM Master"))
-        self.assertEqual(stored["totalNumberOfGames"], "1")
-        self.assertGreater(int(stored["enemyCoins"]), 0, "the bird shot the enemies that the lesson held back")
-        self.assertEqual(stored["coins"], stored["enemyCoins"])
+        self.assertEqual(stored["totalNumberOfGames"], "1", log)
+        self.assertGreater(int(stored["enemyCoins"]), 0, f"the bird shot the enemies that the lesson held back\n{log}")
+        self.assertEqual(stored["coins"], stored["enemyCoins"], log)
