@@ -220,10 +220,10 @@ SQLManager::Comparison SQLManager::end() {
     // One that cannot be read now for another reason than damage may well hold it all: it is left as it is.
     if (seen.unreadable && !seen.isDamaged)
         return seen;
-    const bool isWritten = writeWhole(
-        seen.unreadable ? fmt::format("is damaged ({})", *seen.unreadable)
-                        : fmt::format("does not hold {} of what the game holds", rowCount(seen.keys.size())));
-    return isWritten ? compareWithFile() : seen;
+    writeWhole(seen.unreadable ? fmt::format("is damaged ({})", *seen.unreadable)
+                               : fmt::format("does not hold {} of what the game holds", rowCount(seen.keys.size())));
+    // Looked at again: the new save may be in place even where the game could not open it afterwards.
+    return compareWithFile();
 }
 
 template <class Attempt>
@@ -434,15 +434,15 @@ bool SQLManager::putNewSaveInPlace() {
                      failure);
         return false;
     }
+    const std::string kept = aside.empty() ? "it has been taken away since" : "it is kept as " + aside;
     if (fromFile == 0)
-        logError("The save {} is damaged ({}): it is kept as {}, and a new save is started; none of its rows can be "
-                 "read{}",
-                 databasePath, damage, aside,
+        logError("The save {} is damaged ({}): {}, and a new save is started; none of its rows can be read{}",
+                 databasePath, damage, kept,
                  carried > 0 ? fmt::format(", and it holds the {} that the game held", rowCount(carried)) : "");
     else
-        logError("The save {} is damaged ({}): it is kept as {}, and a new save is started with the {} of it that "
-                 "can still be read{}",
-                 databasePath, damage, aside, rowCount(fromFile),
+        logError("The save {} is damaged ({}): {}, and a new save is started with the {} of it that can still be "
+                 "read{}",
+                 databasePath, damage, kept, rowCount(fromFile),
                  carried > fromFile ? fmt::format(", under the game's own ({} in all)", rowCount(carried)) : "");
     hasSetAside = true;
     salvaged.reset();
@@ -455,6 +455,8 @@ bool SQLManager::putNewSaveInPlace() {
 std::optional<std::string> SQLManager::putInPlace(const Found& rows, bool keepsAside, std::string& aside,
                                                   std::size_t& written) {
     std::error_code unseen;
+    // What is no longer there cannot be kept.
+    keepsAside = keepsAside && fs::exists(fs::symlink_status(databasePath, unseen));
     if (keepsAside) {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
@@ -569,12 +571,14 @@ bool SQLManager::writeWhole(std::string_view why) {
             logError("The save {} {}, and a new save with what the game holds cannot be put in its place either ({}); "
                      "it is tried again with what is saved",
                      databasePath, why, *error);
-        connect();
+        // The game plays on the file that lies there, if one does, and makes none: every try writes whole still.
+        reopen();
         return false;
     }
     logWarning("The save {} {}: what the game holds ({}) is written whole into a new save in its place{}", databasePath,
                why, rowCount(written),
-               damage ? fmt::format("; the file that lay there ({}) is kept as {}", *damage, aside) : std::string());
+               aside.empty() ? std::string()
+                             : fmt::format("; the file that lay there ({}) is kept as {}", *damage, aside));
     rowsRead.clear();
     for (auto& [key, text] : rows)
         rowsRead.try_emplace(std::move(key), std::move(text));
@@ -656,7 +660,9 @@ SQLManager::Comparison SQLManager::compareWithFile() {
             isDamaged = false;
             return std::nullopt;
         }
-        // One read of the whole file, as it is at one moment; closing the connection ends it.
+        // One read of the whole file, as it is at one moment; closing the connection ends it. Another program's commit
+        // is waited for as long as a frame waits.
+        sqlite3_busy_timeout(file.get(), static_cast<int>(patience.frameWait.count()));
         runStatement(file.get(), "BEGIN;");
         std::vector<std::string> keys;
         std::set<std::string_view> seen;
@@ -987,8 +993,11 @@ std::pair<int, std::string> SQLManager::tryToWriteWaiting() {
         result = execute("COMMIT;").code;
     if (result == SQLITE_OK) {
         // The file is now as the game wrote it, unless another program has written into it since the commit ended: a
-        // new look at it finds another version then.
+        // new look at it finds another version then. Only a look at the file in the save's place: one at a file taken
+        // from there would play another program's journal beside the save into it.
         rememberFile();
+        if (!isStillInPlace())
+            return {result, {}};
         if (const Result now = execute("PRAGMA data_version;"); version && now.code == SQLITE_OK && now.text != version)
             replaced = writtenInto;
         return {result, {}};
@@ -1009,16 +1018,14 @@ SQLManager::Read SQLManager::readRow(const std::string& key) {
     Read row;
     std::optional<Result> result;
     const auto known = rowsRead.find(key);
-    if (database && !needsTable) {
-        // A row that the game holds is not waited for during play.
-        const std::chrono::milliseconds playing = lockWait;
-        if (known != rowsRead.end() && !isStarting)
-            lockWait = 0ms;
+    // During play a row that the game holds is its own, whatever another program has written into the file since.
+    const bool isHeld = known != rowsRead.end() && !isStarting;
+    if (database && !needsTable && !isHeld)
         result = read("SELECT _value FROM Master WHERE _id = ?1 LIMIT 1;", {key});
-        lockWait = playing;
-    }
     if (result && result->code == SQLITE_OK) {
         row.text = std::move(result->text);
+    } else if (isHeld) {
+        row.text = known->second;
     } else if (salvaged) {
         // The new save is not in place yet: it will hold these rows, the first of a key.
         const auto found = std::ranges::find(salvaged->rows, key, &Found::value_type::first);

@@ -34,10 +34,10 @@ class EventListener;
 /// going to the background and at the end; what these still cannot write goes with everything else the game holds
 /// into a new save, written whole beside the file and put in its place. So does all of it when another program has
 /// put a file of its own in the save's place, written into the file, or taken it or its folder away, and at the end
-/// whenever the file does not hold what the game holds. A damaged file (one that fails its check twice with no
-/// failed read in between, or whose format SQLite refuses) is set aside and a new one started in its place with the
-/// rows of the old one that can still be read. A file that cannot be read for any other reason is left as it is, and
-/// the game runs on what it holds.
+/// when the file, read row by row, does not hold what the game holds. A damaged file (one that fails its check twice
+/// with no failed read in between, or whose format SQLite refuses) is set aside and a new one started in its place with
+/// the rows of the old one that can still be read. A file that cannot be read for any other reason is left as it is,
+/// and the game runs on what it holds.
 class SQLManager {
 public:
     static constexpr int currentVersion = 4;
@@ -119,7 +119,7 @@ public:
     void updateVersion(int version);
 
     /// The last try, as at quit: writes what waits at once, and puts everything the game holds whole into a new save
-    /// in the file's place when the file at the save's path does not hold it, or cannot be read.
+    /// in the file's place when the file at the save's path does not hold it, or is damaged.
     void finish();
 
     /// The rows saved and not yet in the file.
@@ -206,9 +206,9 @@ private:
     /// Writes the new save with what the damaged one held, and puts it in the damaged one's place. False when it
     /// could not: nothing changes, and it is tried again with what is saved.
     bool putNewSaveInPlace();
-    /// Writes these rows, the first of a key, whole into a new file, and puts it in the save's place; first, when
-    /// `keepsAside`, the file that lay there is kept beside it as `aside`. What went wrong when it could not be done:
-    /// nothing has changed then.
+    /// Writes these rows, the first of a key, whole into a new file, and puts it in the save's place, in a folder made
+    /// again if it was taken away; first, when `keepsAside` and a file lies there, that file is kept beside it as
+    /// `aside`, which stays empty otherwise. What went wrong when it could not be done: nothing has changed then.
     std::optional<std::string> putInPlace(const std::vector<std::pair<std::string, std::string>>& rows, bool keepsAside,
                                           std::string& aside, std::size_t& written);
     /// Everything the game holds, the newest of a key first: what waits, what it has read and written, and what it

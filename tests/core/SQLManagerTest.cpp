@@ -783,7 +783,6 @@ TEST_F(SQLManagerTest, AGameEndedWhileItsStartWaitsLeavesTheSaveAsItWas) {
         }
     }
     EXPECT_TRUE(readBytes(file) == before) << "nothing is written over the save";
-    EXPECT_TRUE(readBytes(file) == before) << "nothing is written over the save";
     EXPECT_EQ(files(), std::vector<std::string>{"MyDatabase.db3"});
     EXPECT_THAT(log.complaints, testing::Each(HasSubstr("waits for it")));
 }
@@ -806,7 +805,7 @@ TEST_F(SQLManagerTest, AProgramThatReadsTheSaveHoldsUpNoStart) {
             });
             EXPECT_EQ(answered, 0) << name << ": the start waited";
             EXPECT_EQ(save.data.coins, stored) << name;
-            EXPECT_GT(save.database.countWaiting(), 0u) << name << ": the start's own write was taken";
+            EXPECT_GT(save.database.countWaiting(), 0u) << name << ": the start's own write waits";
             director().post([&] { save.saveCoins(++coins); });
             tick();
             EXPECT_EQ(readRows(file).at("coins"), std::to_string(coins - 1)) << name;
@@ -822,6 +821,7 @@ TEST_F(SQLManagerTest, AProgramThatReadsTheSaveHoldsUpNoStart) {
         EXPECT_EQ(LoadedSave().data.coins, coins) << name;
     }
     EXPECT_THAT(log.complaints, Not(Contains(HasSubstr("waits for it"))));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("takes what is saved again")));
     EXPECT_THAT(log.complaints, Contains(HasSubstr("written whole")));
     EXPECT_THAT(log.complaints, Not(Contains(HasSubstr("lost"))));
 }
@@ -962,8 +962,6 @@ TEST_F(SQLManagerTest, ADiskThatFailsEveryReadForAWhileAtStartIsWaitedFor) {
     }
 }
 
-// Another program puts a file of its own in the save's place, or takes it away, between two writes of the game or
-// inside one: the save ends with what the game holds all the same, and a damaged file found there is kept beside it.
 /// Runs `act` in another process, as another program acts on the save: a file that the game's own process closes
 /// would let go of SQLite's locks on it.
 void fromElsewhere(const std::function<void()>& act) {
@@ -988,6 +986,9 @@ void writeInto(const fs::path& file, const std::string& bytes) {
     });
 }
 
+// Another program puts a file of its own in the save's place, writes into the file itself, or takes it or its folder
+// away, between two writes of the game, inside one or as one ends: the save ends with what the game holds all the
+// same, and a damaged file found there is kept beside it.
 TEST_F(SQLManagerTest, ASaveReplacedWrittenIntoOrTakenAwayUnderTheGameEndsWithWhatTheGameHolds) {
     LoadedSave().saveCoins(5);
     const std::string older = readBytes(file);
@@ -1012,6 +1013,8 @@ TEST_F(SQLManagerTest, ASaveReplacedWrittenIntoOrTakenAwayUnderTheGameEndsWithWh
         std::size_t kept = 0;
         /// Another program writes into the file itself.
         bool isInPlace = false;
+        /// What it does shows in the file's place, header or size, and going to the background finds it.
+        bool isSeenAway = true;
     };
     std::string damaged = current;
     std::fill_n(damaged.begin() + 4096, 4096, '\xff');
@@ -1021,6 +1024,8 @@ TEST_F(SQLManagerTest, ASaveReplacedWrittenIntoOrTakenAwayUnderTheGameEndsWithWh
     // page.
     std::string zeroedLeaf = current;
     std::fill_n(zeroedLeaf.begin() + (firstLeafOf(file, "Master").first - 1) * 4096, 4096, '\0');
+    // A format of the schema that SQLite refuses, every page as it was.
+    const std::string refused = withFormat(current, '\x05').first;
     // An older copy whose journal holds another program's write, cut short as its second page went in.
     const fs::path other = temporaryFolder / "other.db3";
     std::ofstream(other, std::ios::binary) << older;
@@ -1044,23 +1049,29 @@ TEST_F(SQLManagerTest, ASaveReplacedWrittenIntoOrTakenAwayUnderTheGameEndsWithWh
         {"cut to nothing", [&] { writeInto(file, ""); }, 0, true},
         {"an older copy written into it", [&] { writeInto(file, older); }, 0, true},
         {"a damaged older copy written into it", [&] { writeInto(file, damagedOlder); }, 1, true},
-        {"a leaf of the table zeroed", [&] { writeInto(file, zeroedLeaf); }, 1, true},
+        {"a leaf of the table zeroed", [&] { writeInto(file, zeroedLeaf); }, 1, true, false},
+        {"a format that SQLite refuses", [&] { writeInto(file, refused); }, 1, true},
         {"another program's commit", [&] { runSql(file, "UPDATE Master SET _value = '999' WHERE _id = 'coins';"); }, 0,
          true},
         {"its folder deleted", [&] { fs::remove_all(temporaryFolder); }},
     };
-    enum Moment { betweenWrites, insideAWrite, afterTheLastWrite };
-    for (const Moment when : {betweenWrites, insideAWrite, afterTheLastWrite})
-        for (const auto& [name, act, kept, isInPlace] : cases) {
-            // The game's own journal is on its way in inside a write, and its locks keep another program's commit out.
-            if (when == insideAWrite && (name == cases[4].name || name == cases[9].name))
+    enum Moment { betweenWrites, insideAWrite, asAWriteEnds, afterTheLastWrite };
+    for (const Moment when : {betweenWrites, insideAWrite, asAWriteEnds, afterTheLastWrite})
+        for (const auto& [name, act, kept, isInPlace, isSeenAway] : cases) {
+            // The game's own journal is on its way in inside a write, and its locks keep another program's commit out
+            // until the write has ended.
+            const bool holdsLocks = when == insideAWrite || when == asAWriteEnds;
+            if ((when == insideAWrite && name == cases[4].name) || (holdsLocks && name == cases[10].name))
                 continue;
-            const std::string moment = std::array{" between writes", " inside a write", " after the last write"}[when];
+            const std::string moment =
+                std::array{" between writes", " inside a write", " as a write ends", " after the last write"}[when];
             std::ofstream(file, std::ios::binary | std::ios::trunc) << current;
             const LogCapture log;
             {
-                // The game's first write opens the journal.
+                // The start writes nothing new: the frame's write is the first to open the journal, and it ends as
+                // the journal goes.
                 FaultyDisk disk("MyDatabase.db3-journal", FaultyDisk::Call::open, 0, SQLITE_OK);
+                FaultyDisk ends("MyDatabase.db3-journal", FaultyDisk::Call::remove, 0, SQLITE_OK);
                 LoadedSave save;
                 bool hasActed = false;
                 const auto acting = [&] {
@@ -1069,12 +1080,24 @@ TEST_F(SQLManagerTest, ASaveReplacedWrittenIntoOrTakenAwayUnderTheGameEndsWithWh
                 };
                 if (when == insideAWrite)
                     disk.actAt(1, acting);
-                else if (when == betweenWrites)
+                else if (when == asAWriteEnds)
+                    ends.actAt(1, acting);
+                else if (when == betweenWrites) {
+                    // In play: a row read again is the one that the game holds.
+                    tick();
                     acting();
+                    EXPECT_EQ(save.database.getStringValue("coins"), "10") << name << moment << ": the game's own";
+                }
                 director().post([&] { save.saveCoinsAndStars(save.data.coins + 10, save.data.stars + 1); });
                 tick();
-                if (when == afterTheLastWrite)
+                if (when == afterTheLastWrite) {
                     acting();
+                    // As when the game is ended while it is away, with nothing more to write.
+                    { const SQLManager::Transaction background(save.database); }
+                    if (isSeenAway) {
+                        EXPECT_EQ(readRows(file), expected) << name << moment << ", once away";
+                    }
+                }
                 ASSERT_TRUE(hasActed) << name << moment;
             }
             EXPECT_EQ(readRows(file), expected) << name << moment;
@@ -1094,6 +1117,53 @@ TEST_F(SQLManagerTest, ASaveReplacedWrittenIntoOrTakenAwayUnderTheGameEndsWithWh
             for (const std::string& aside : beside)
                 fs::remove(temporaryFolder / aside);
         }
+}
+
+// Another program writes a copy of its own into the file right as the game's commit ends, before the game has looked
+// at the file again: the game finds it at once, and does not leave the save as the other program made it.
+TEST_F(SQLManagerTest, ACopyWrittenIntoTheFileAsAWriteEndsIsFoundAtOnce) {
+    LoadedSave().saveCoins(10);
+    const fs::path copy = temporaryFolder / "copy.db3";
+    fs::copy_file(file, copy);
+    // Two commits of its own: its header's count of changes is not the one that the game's commit leaves.
+    runSql(copy, "UPDATE Master SET _value = '76' WHERE _id = 'enemyCoins';");
+    runSql(copy, "UPDATE Master SET _value = '77' WHERE _id = 'enemyCoins';");
+    const std::string other = readBytes(copy);
+    fs::remove(copy);
+    const LogCapture log;
+    // The start writes nothing new: the frame's write is the first to end.
+    FaultyDisk ends("MyDatabase.db3-journal", FaultyDisk::Call::remove, 0, SQLITE_OK);
+    ends.actAt(1, [&] { writeInto(file, other); });
+    LoadedSave save;
+    director().post([&] { save.saveCoins(20); });
+    tick();
+    ASSERT_EQ(ends.count(), 1);
+    const Rows rows = readRows(file);
+    EXPECT_EQ(rows.at("coins"), "20");
+    EXPECT_EQ(rows.at("enemyCoins"), "0");
+    EXPECT_THAT(log.complaints,
+                ElementsAre(AllOf(HasSubstr("written into by another program"), HasSubstr("written whole"))));
+}
+
+// A damaged save whose new save could not be put in its place yet is taken away with its folder: the new save goes
+// into the folder made again as soon as it can, and nothing is said to be kept of a file that is not there.
+TEST_F(SQLManagerTest, ADamagedSaveTakenAwayWithItsFolderBeforeItsNewSaveIsInPlaceCostsNothing) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << withRowOfCoinsDamaged(savedBytes(file));
+    FaultyDisk disk(".db3.new", FaultyDisk::Call::write, 0, SQLITE_IOERR_WRITE);
+    disk.failEveryCall(true);
+    const LogCapture log;
+    LoadedSave save({.retryPace = 0ms});
+    EXPECT_EQ(save.data.currentLanguage, e_persian);
+    disk.failEveryCall(false);
+    fs::remove_all(temporaryFolder);
+    director().post([&] { save.saveCoins(5); });
+    tick();
+    const Rows rows = readRows(file);
+    EXPECT_EQ(rows.at("coins"), "5");
+    EXPECT_EQ(rows.at("currentLanguage"), "1") << "carried from the damaged file";
+    EXPECT_THAT(files(), ElementsAre("MyDatabase.db3"));
+    EXPECT_THAT(log.complaints, Contains(AllOf(HasSubstr("taken away since"), HasSubstr("a new save is started"))));
+    EXPECT_THAT(log.complaints, Not(Contains(HasSubstr("kept as"))));
 }
 
 // The file refuses a write for a moment: its journal cannot be made, its folder is read-only, or another program has

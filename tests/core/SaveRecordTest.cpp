@@ -230,8 +230,9 @@ TEST_F(SaveRecordTest, EveryValueOutOfRangeIsBroughtIntoItAndTheFileKeepsWhatItH
         EXPECT_EQ(readRows(saveFile())[value.key], value.stored);
     }
 
-    restartWithStored({{"magnetNumber", "4"}});
-    runSql(saveFile(), "UPDATE Master SET _value = '-3' WHERE _id = 'magnetNumber'");
+    // The stock read again during play is brought into range as at start.
+    restartWithStored({{"magnetNumber", "-3"}});
+    saved().magnetNumber.value = 4;
     game().loadPowerupNumbers();
     EXPECT_EQ(saved().magnetNumber, 0);
 }

@@ -9,14 +9,16 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace torvane {
 
 /// While it lives, SQLite's files reach the disk through it, and one call on a file whose name ends in `suffix`
-/// fails, as a disk or a system that fails once does: the `nth` open, read or write of it (none when `nth` is 0).
+/// fails, as a disk or a system that fails once does: the `nth` open, read, write or removal of it (none when `nth` is
+/// 0).
 class FaultyDisk {
 public:
-    enum class Call { open, read, write };
+    enum class Call { open, read, write, remove };
 
     FaultyDisk(std::string suffix, Call call, int nth, int code)
         : suffix(std::move(suffix)), call(call), nth(nth), code(code) {
@@ -27,6 +29,7 @@ public:
         vfs.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
         vfs.pAppData = this;
         vfs.xOpen = &FaultyDisk::openFile;
+        vfs.xDelete = &FaultyDisk::removeFile;
         savedisk::setFilesBeneath(&vfs);
     }
     ~FaultyDisk() { savedisk::setFilesBeneath(real); }
@@ -38,7 +41,8 @@ public:
     /// The `nth` call of that kind fails too.
     void failAlso(int nth) { alsoNth = nth; }
     /// At the `nth` call of that kind, as another program may act at that moment, `action` runs first; the call
-    /// itself goes on as it would.
+    /// itself goes on as it would. A removal's action runs once the file is gone, as when a journal's removal has
+    /// ended a commit.
     void actAt(int nth, std::function<void()> action) {
         actionNth = nth;
         this->action = std::move(action);
@@ -68,6 +72,21 @@ private:
         if (++calls == actionNth && action)
             action();
         return calls == nth || calls == alsoNth || failsEveryCall;
+    }
+
+    static int removeFile(sqlite3_vfs* vfs, const char* name, int syncFolder) {
+        auto& disk = *static_cast<FaultyDisk*>(vfs->pAppData);
+        const std::string_view path = name ? name : "";
+        const bool isWatched = path.ends_with(disk.suffix);
+        std::function<void()> afterwards;
+        if (isWatched && disk.call == Call::remove && disk.calls + 1 == disk.actionNth)
+            afterwards = std::exchange(disk.action, {});
+        if (disk.fails(Call::remove, isWatched))
+            return disk.code;
+        const int result = disk.real->xDelete(disk.real, name, syncFolder);
+        if (afterwards)
+            afterwards();
+        return result;
     }
 
     static int openFile(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* opened, int flags, int* outFlags) {
