@@ -88,4 +88,9 @@ inline constexpr Event<AdsManager::AdProvider> onRewardedVideoClosed{"onRewarded
 inline constexpr Event<AdsManager::AdProvider> onRewardedVideoExpired{"onRewardedVideoExpired"};
 inline constexpr Event<AdsManager::AdProvider> onRewardedVideoClicked{"onRewardedVideoClicked"};
 
+// The save.
+
+/// The save's folder was taken away while the game ran, and has been made again for the save.
+inline constexpr Event<> saveFolderMade{"saveFolderMade"};
+
 } // namespace torvane::events

@@ -1,5 +1,6 @@
 #include "core/SQLManager.h"
 
+#include "core/Events.h"
 #include "core/SaveDisk.h"
 #include "core/SaveFiles.h"
 #include "core/SaveSalvage.h"
@@ -469,8 +470,10 @@ std::optional<std::string> SQLManager::putInPlace(const Found& rows, bool keepsA
     }
 
     // A folder taken away is made again, as at a first start: the save goes nowhere else.
-    if (const fs::path folder = fs::path(databasePath).parent_path(); fs::create_directories(folder, unseen))
+    if (const fs::path folder = fs::path(databasePath).parent_path(); fs::create_directories(folder, unseen)) {
         logWarning("The save's folder {} has been taken away: it is made again", folder.string());
+        dispatch(events::saveFolderMade);
+    }
     // The new save is written whole under a name of its own before it takes the save's place, so that at every moment
     // the save is the old file or the new one, never less: a full disk or a crash now costs nothing.
     std::string fresh = databasePath + ".new";

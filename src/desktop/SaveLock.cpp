@@ -1,5 +1,6 @@
 #include "desktop/SaveLock.h"
 
+#include "core/Events.h"
 #include "engine/base/Log.h"
 
 #include <fcntl.h>
@@ -37,13 +38,29 @@ std::runtime_error inUse(const std::filesystem::path& folder) {
 
 } // namespace
 
-SaveLock::SaveLock(const std::filesystem::path& folder) {
+SaveLock::SaveLock(const std::filesystem::path& folder) : folder(folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    // The folder itself is locked first. Every copy that uses it, by whatever path, opens the same folder, which can be
-    // neither deleted nor made unopenable while the game runs in it, as the file beside the save can. Taken first by
-    // every copy, it also keeps two copies started at once from taking one lock each and both giving up. Descriptors
-    // are not inherited by a program that the game starts, which would otherwise hold the locks after the game ends.
+    lock();
+    folderMade = subscribe(events::saveFolderMade, [this] { lockAgain(); });
+}
+
+void SaveLock::lockAgain() {
+    letGo();
+    try {
+        lock();
+    } catch (const std::runtime_error& inUse) {
+        logError("The save's folder has been made again, and {}; this copy goes on with the progress it holds",
+                 inUse.what());
+    }
+}
+
+void SaveLock::lock() {
+    // The folder itself is locked first. Every copy that uses it, by whatever path, opens the same folder, which cannot
+    // be made unopenable while the game runs in it, as the file beside the save can, and which the save locks again if
+    // it has to make it again. Taken first by every copy, it also keeps two copies started at once from taking one lock
+    // each and both giving up. Descriptors are not inherited by a program that the game starts, which would otherwise
+    // hold the locks after the game ends.
     int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const Lock onFolder = lockOpened(descriptor, errno);
     if (onFolder.why == EWOULDBLOCK)
@@ -71,10 +88,15 @@ SaveLock::SaveLock(const std::filesystem::path& folder) {
 }
 
 SaveLock::~SaveLock() {
+    letGo();
+}
+
+void SaveLock::letGo() {
     if (fileDescriptor >= 0)
         close(fileDescriptor);
     if (folderDescriptor >= 0)
         close(folderDescriptor);
+    fileDescriptor = folderDescriptor = -1;
 }
 
 } // namespace torvane
