@@ -448,6 +448,10 @@ bool SQLManager::putNewSaveInPlace() {
     hasSetAside = true;
     salvaged.reset();
     needsTable = false;
+    return connectToNewSave();
+}
+
+bool SQLManager::connectToNewSave() {
     const bool isConnected = connect();
     rememberFile();
     return isConnected;
@@ -594,9 +598,7 @@ bool SQLManager::writeWhole(std::string_view why) {
     failure.clear();
     wholeFailure.reset();
     removeKept();
-    const bool isConnected = connect();
-    rememberFile();
-    return isConnected;
+    return connectToNewSave();
 }
 
 bool SQLManager::isStillInPlace() {

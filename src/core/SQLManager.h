@@ -206,6 +206,8 @@ private:
     /// Writes the new save with what the damaged one held, and puts it in the damaged one's place. False when it
     /// could not: nothing changes, and it is tried again with what is saved.
     bool putNewSaveInPlace();
+    /// Opens the new save that has just been put in place: the file as the game holds it.
+    bool connectToNewSave();
     /// Writes these rows, the first of a key, whole into a new file, and puts it in the save's place, in a folder made
     /// again if it was taken away; first, when `keepsAside` and a file lies there, that file is kept beside it as
     /// `aside`, which stays empty otherwise. What went wrong when it could not be done: nothing has changed then.
