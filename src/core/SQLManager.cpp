@@ -653,7 +653,12 @@ SQLManager::Comparison SQLManager::compareWithFile() {
         return {};
     // What the game holds, against what the file at the save's path holds: rows that wait may be on disk as they were
     // saved, and a file put in the game's place, or written into, may lack rows that it wrote.
-    const Found held = heldRows();
+    // The first row of a key is the one that the game holds.
+    Found held;
+    std::set<std::string, std::less<>> keysHeld;
+    for (auto& row : heldRows())
+        if (keysHeld.insert(row.first).second)
+            held.push_back(std::move(row));
     std::string why;
     bool isDamaged = false;
     const auto readFile = [&]() -> std::optional<std::vector<std::string>> {
@@ -670,16 +675,14 @@ SQLManager::Comparison SQLManager::compareWithFile() {
         sqlite3_busy_timeout(file.get(), static_cast<int>(patience.frameWait.count()));
         runStatement(file.get(), "BEGIN;");
         std::vector<std::string> keys;
-        std::set<std::string_view> seen;
         for (const auto& [key, text] : held) {
-            if (!seen.insert(key).second)
-                continue;
             const auto [code, stored] = runStatement(file.get(), "SELECT _value FROM Master WHERE _id = ?1;", {key});
             // A file without the table holds none of the rows; one that SQLite cannot read holds none that were seen.
-            if (code != SQLITE_OK && ((code & 0xff) != SQLITE_ERROR || isDamage(code, sqlite3_errmsg(file.get())))) {
+            if (code != SQLITE_OK) {
                 why = sqlite3_errmsg(file.get());
                 isDamaged = isDamage(code, why);
-                return std::nullopt;
+                if (isDamaged || (code & 0xff) != SQLITE_ERROR)
+                    return std::nullopt;
             }
             if (stored != text)
                 keys.push_back(key);
@@ -692,10 +695,8 @@ SQLManager::Comparison SQLManager::compareWithFile() {
     // Nothing of a file that cannot be read is known to be there.
     const bool hasReadFailed = savedisk::failedReads() != failedBefore;
     Comparison unseen{{}, hasReadFailed ? readFailure() : why, isDamaged && !hasReadFailed};
-    std::set<std::string_view> counted;
     for (const auto& [key, text] : held)
-        if (counted.insert(key).second)
-            unseen.keys.push_back(key);
+        unseen.keys.push_back(key);
     return unseen;
 }
 
